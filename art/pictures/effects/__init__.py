@@ -1,0 +1,1 @@
+"""Fire, explosions, smoke and night."""

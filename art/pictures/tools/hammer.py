@@ -1,0 +1,85 @@
+"""The hammer, its strike and the crack that it leaves."""
+
+import random
+from functools import partial
+
+from ..effects.puffs import cloud
+from ..kit.look import inked
+from ..kit.palette import CREAM, INK, ORANGE, RED, SHADOW, STEEL, WHITE, WOOD_LIGHT, YELLOW, darken
+from ..kit.shapes import box, oval, polar, polygon, polyline
+from ..kit.svg import drop_shadow, fill, group, linear, place, radial, stroke
+from ..registry import picture, register
+from .parts import barrel, glint, part, swoosh
+
+# The finger is at the frame's bottom left corner, so that is where the head comes down.
+WRIST = (57, 55)
+SWING = (-33, -57, -82, -72)
+IMPACT = [
+    (1, 65),
+    (4, 61),
+    (0.8, 54),
+    (6, 55),
+    (1.5, 41),
+    (16, 52),
+    (32, 38),
+    (29, 55),
+    (39, 56),
+    (31, 61),
+    (37, 65),
+]
+
+
+def upright():
+    """Head up, with the end of its grip at (0, 50)."""
+    wrapping = "".join(polyline([(-9, y + 3), (9, y - 2)]) for y in range(21, 48, 7))
+    grain = stroke("M-1 -14V4M2.5 -8V14", darken(WOOD_LIGHT, 0.4), 0.9, 0.6)
+    return group(
+        barrel(box(-6, -50, 12, 80, 3), WOOD_LIGHT, grain, upright=True),
+        barrel(box(-8, 14, 16, 36, 6), RED, stroke(wrapping, darken(RED, 0.55), 1.6), upright=True),
+        barrel(box(-27, -42, 54, 24, 2), darken(STEEL, 0.12)),
+        (barrel(box(x, -46, 13, 32, 4.5), STEEL) for x in (-33, 20)),
+        part(box(-14, -45, 28, 30, 4), STEEL, depth=2),
+        inked(oval(0, -30, 4.2), YELLOW, 1.8),
+        glint([(-10, -33), (-9, -40), (2, -41)], 2.4),
+    )
+
+
+def portrait():
+    return place(upright(), -7, 5, 38)
+
+
+def strike(frame):
+    turn = SWING[frame]
+    swung = place(place(upright(), 0, -50), *WRIST, turn, 0.55)
+    streaks = swoosh(WRIST, (34, 42, 50), turn - 38, turn - 64) if frame in (1, 2) else None
+    flash = inked(polygon(IMPACT), linear(ORANGE, YELLOW, WHITE), 0.9) if frame == 2 else None
+    dust = [(5, 60, 3.6), (9.5, 61.5, 3.2), (25, 60.5, 4), (30, 61.5, 2.8), (4, 54, 2.2)]
+    return group(
+        streaks,
+        cloud(dust, CREAM, 0.7) if frame == 3 else None,
+        flash,
+        drop_shadow(swung, dx=0.8, dy=1, blur=0.8),
+    )
+
+
+for number in range(len(SWING)):
+    register(f"crutch{number + 1}.png", 65, 66, partial(strike, number))
+
+
+@picture("hammer_effect.png", 39, 39, centred=True)
+def crack():
+    """A pale, shallow dent: anything dark with lines around it would be taken for a spider."""
+    dice = random.Random(5)
+    splits = [
+        [polar(r + dice.uniform(-1.3, 1.3), bearing + dice.uniform(-10, 10)) for r in (2, 7, 12.5, 17)]
+        for bearing in range(10, 360, 51)
+    ]
+    inner, outer = (polygon(split[ring] for split in splits) for ring in (1, 2))
+    lines = "".join(polyline(split) for split in splits) + inner + outer
+    return group(
+        fill(oval(0, 0, 19), radial((0.5, CREAM, 0.45), (1, CREAM, 0))),
+        fill(outer, linear((0, SHADOW, 0.3), (1, SHADOW, 0), end=(1, 1))),
+        fill(inner, linear((0, SHADOW, 0.3), (1, SHADOW, 0.05), end=(1, 1))),
+        place(stroke(lines, WHITE, 0.7, 0.6), 0.5, 0.6),
+        stroke(lines, INK, 0.6, 0.6),
+    )
