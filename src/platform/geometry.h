@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <compare>
 #include <numbers>
 
 namespace zandor {
@@ -60,6 +59,10 @@ struct Box {
                 centre.y + size.height / 2};
     }
 
+    static constexpr Box fromCorner(Point topLeft, Size size) {
+        return {topLeft.x, topLeft.y, topLeft.x + size.width, topLeft.y + size.height};
+    }
+
     [[nodiscard]] constexpr Size size() const { return {right - left, bottom - top}; }
     [[nodiscard]] constexpr Point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
 
@@ -70,11 +73,6 @@ struct Box {
     /// Boxes that only touch overlap too.
     [[nodiscard]] constexpr bool overlaps(const Box& other) const {
         return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
-    }
-
-    [[nodiscard]] constexpr Box united(const Box& other) const {
-        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
-                std::max(bottom, other.bottom)};
     }
 
     friend constexpr bool operator==(const Box&, const Box&) = default;

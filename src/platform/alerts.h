@@ -1,0 +1,51 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/display/touch_router.h"
+#include "platform/signal.h"
+
+namespace zandor {
+
+struct Alert {
+    struct Button {
+        std::string label;
+        std::function<void()> action;
+    };
+
+    std::string title;
+    std::string text;
+    std::vector<Button> buttons;
+};
+
+/// Questions drawn over everything else, one at a time. An open one takes all input, while the game
+/// runs on behind it.
+class Alerts {
+public:
+    Alerts(Node& parent, Box screen, TouchRouter& touches)
+        : view_(parent.add()), screen_(screen), touches_(touches) {}
+
+    /// Shown at once, or when those before it have been answered.
+    void show(Alert alert);
+
+    /// Answers the open alert with its button of that index; false when there is no such button.
+    bool press(std::size_t index);
+
+    [[nodiscard]] bool isOpen() const { return !waiting_.empty(); }
+    [[nodiscard]] Node& view() const { return view_; }
+
+    Signal<const Alert&> opened;
+
+private:
+    void open(const Alert& alert);
+
+    Node& view_;
+    Box screen_;
+    TouchRouter& touches_;
+    std::deque<Alert> waiting_;  ///< The first is the open one.
+};
+
+}  // namespace zandor

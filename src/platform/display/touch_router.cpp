@@ -1,0 +1,52 @@
+#include "platform/display/touch_router.h"
+
+namespace zandor {
+namespace {
+
+/// How far a finger may stray, in points, for its touch still to be a tap.
+constexpr double tapReach = 10;
+
+// Listeners are copied before they are called, because one may replace itself.
+
+void deliverTouch(const Touch& touch, const std::vector<Handle<Node>>& nodes) {
+    for (const Handle<Node>& node : nodes) {
+        if (!node || !node->onTouch) continue;
+        if (const auto listener = node->onTouch; listener(touch)) return;
+    }
+}
+
+void deliverTap(const std::vector<Handle<Node>>& nodes) {
+    for (const Handle<Node>& node : nodes) {
+        if (!node || !node->onTap) continue;
+        const auto listener = node->onTap;
+        listener();
+        return;
+    }
+}
+
+}  // namespace
+
+void TouchRouter::route(const Touch& touch, Node* root) {
+    Finger& finger = fingers_[touch.finger];
+    if (touch.phase == TouchPhase::began) finger = {.start = touch.position, .canTap = true};
+    if (distance(finger.start, touch.position) > tapReach) finger.canTap = false;
+    if (!root) finger.dropped = true;
+
+    if (root && !finger.dropped) {
+        std::vector<Handle<Node>> touched;
+        root->findTouched(touch.position, touched);
+        deliverTouch(touch, finger.focus ? std::vector{finger.focus} : touched);
+        if (touch.phase == TouchPhase::ended && finger.canTap && !finger.dropped) deliverTap(touched);
+    }
+    if (touch.phase == TouchPhase::ended) fingers_.erase(touch.finger);
+}
+
+void TouchRouter::focus(const Touch& touch, Node& node) {
+    fingers_[touch.finger].focus = node;
+}
+
+void TouchRouter::dropTouches() {
+    for (auto& [id, finger] : fingers_) finger.dropped = true;
+}
+
+}  // namespace zandor

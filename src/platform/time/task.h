@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+namespace zandor {
+
+class Tracked;
+struct Job;
+
+/// Refers to a timer, a tween or a frame listener. It owns nothing, and is harmless once that is over.
+class Task {
+public:
+    Task() = default;
+    explicit Task(std::weak_ptr<Job> job) : job_(std::move(job)) {}
+
+    /// True until the last callback begins or the task is cancelled.
+    [[nodiscard]] bool pending() const;
+    void cancel() const;
+
+    /// Holds one timer, keeping the time left until its next call. Tweens pause with their timeline.
+    void pause() const;
+    void resume() const;
+
+    /// Cancels a timer or frame listener when `owner` goes. A tween always ends with its node.
+    Task endsWith(const Tracked& owner) const;  // NOLINT(modernize-use-nodiscard)
+
+private:
+    std::weak_ptr<Job> job_;
+};
+
+/// A place for one task at most: taking another, or being destroyed, cancels the one it holds.
+class ScopedTask : public Task {
+public:
+    ScopedTask() = default;
+    ScopedTask(const ScopedTask&) = delete;
+    ScopedTask& operator=(const ScopedTask&) = delete;
+    ~ScopedTask() { cancel(); }
+
+    ScopedTask& operator=(Task task) {
+        cancel();
+        Task::operator=(std::move(task));
+        return *this;
+    }
+};
+
+}  // namespace zandor
