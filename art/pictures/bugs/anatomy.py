@@ -25,6 +25,11 @@ def both_sides(points):
     return [*points, *((-x, y) for x, y in reversed(points) if x)]
 
 
+def merged(shapes, paint, line=LINE):
+    """Overlapping shapes inside one outline."""
+    return group((stroke(shape, INK, 2 * line) for shape in shapes), (fill(shape, paint) for shape in shapes))
+
+
 def plump(points):
     """A smooth symmetrical body from its right half."""
     return blob(both_sides(points))
@@ -118,12 +123,9 @@ def wing(length, width, tint=SKY, torn=False):
     )
 
 
-def wings(blade, root, bearing, blur_to=None):
-    """The wing on both sides at a bearing (0: straight out, -90: straight back), with its ghost at `blur_to`."""
-    side = group(
-        blur_to is not None and place(blade, *root, blur_to, opacity=0.25),
-        place(blade, *root, bearing),
-    )
+def wings(blade, root, bearing):
+    """The wing on both sides, at a bearing from 0 (straight out) to -90 (straight back)."""
+    side = place(blade, *root, bearing)
     return side + place(side, scale=(-1, 1))
 
 

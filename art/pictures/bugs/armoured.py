@@ -1,13 +1,12 @@
 """The iron bug, and the sardine tin that it hides in."""
 
-from ..kit.eyes import eyes
 from ..kit.look import gloss, inked, solid, tube
 from ..kit.materials import nail
-from ..kit.palette import BLUE, BRASS, CREAM, INK, ORANGE, RED, STEEL, WHITE, YELLOW, darken, lighten
+from ..kit.palette import BRASS, CREAM, INK, ORANGE, RED, STEEL, WHITE, YELLOW, darken, lighten
 from ..kit.shapes import arc, blob, box, lump, oval, polygon, polyline, star, taper
 from ..kit.svg import fill, group, linear, place, radial, stroke
-from .anatomy import FINE, SIDES, both_sides, bow, legs, on_side, seam, spots, swaying, wave
-from .faces import face, plaster
+from .anatomy import FINE, SIDES, both_sides, bow, legs, on_side, seam, swaying
+from .faces import face
 
 GUNMETAL = "#5c6878"
 _POLISH = linear(STEEL, "#f4f9ff", STEEL, "#7a8aa0", "#97a6ba", end=(1, 0.35))
@@ -27,23 +26,27 @@ def _battle_scars(damage):
     )
     hole = polygon(
         [
-            (-13, -17),
-            (-7, -15.5),
-            (-5, -21),
-            (-1, -15),
-            (5, -16),
-            (3, -10),
-            (8, -5),
-            (1, -4.5),
-            (-2, 1),
-            (-5, -5),
-            (-12, -5),
-            (-9.5, -10.5),
+            (-16, -14),
+            (-11, -17),
+            (-8, -14.5),
+            (-3, -18),
+            (0.5, -13),
+            (4, -12),
+            (1.5, -7),
+            (3, -2),
+            (-3, -3),
+            (-6, 1),
+            (-9, -4),
+            (-16, -3),
         ]
     )
-    cracks = polyline([(5, -16), (8, -19), (7.5, -23)]) + polyline([(-12, -5), (-14, -2), (-17, -2)])
+    cracks = polyline([(-3, -18), (-5, -21), (-3.5, -24)]) + polyline([(3, -2), (7, -1), (8, 3), (12, 3)])
     broken = seam(cracks, STEEL), solid(
-        hole, "#ff6a4a", spots([(0, -8, 1.2)], "#b02a20"), line=1.2, depth=-1.6
+        hole,
+        "#ff6a4a",
+        fill(oval(-10, -10, 2) + oval(-3.5, -12, 1.6) + oval(-4, -6, 1.8), "#8a1a1a"),
+        line=1.2,
+        depth=-1.6,
     )
     return group(damage >= 1 and dents, damage >= 2 and broken)
 
@@ -62,7 +65,7 @@ def iron_bug(phase=0, mood=None, damage=0):
         for y in (-13, -4)
         for side in SIDES
     )
-    horn = [(7, 15), (10.5, 20), (7, 24.3)]
+    horn = [(7, 15), (10.5, 19.6), (7, 23.6)]
     horns = (
         solid(
             taper(
@@ -76,7 +79,7 @@ def iron_bug(phase=0, mood=None, damage=0):
         for side in SIDES
     )
     layout = [
-        [(9, -14), (15, -19), (16, -22.5)],
+        [(9, -14), (15, -18), (16, -21.3)],
         [(10, -7), (17, -8), (19, -7)],
         [(9, 2), (16, 5), (17.5, 10.5)],
     ]

@@ -1,10 +1,10 @@
 """The everyday beetles, and the golden one that the player collects."""
 
-from ..kit.look import ball, gloss, solid, sparkle
-from ..kit.palette import CREAM, GOLD, INK, ORANGE, RED, YELLOW, darken, lighten
+from ..kit.look import gloss, solid, sparkle
+from ..kit.palette import CREAM, GOLD, INK, ORANGE, RED, SKIN, YELLOW, darken, lighten
 from ..kit.shapes import oval, polygon, polyline
 from ..kit.svg import fill, group, stroke
-from .anatomy import FINE, both_sides, feelers, legs, seam, spots, swaying
+from .anatomy import both_sides, feelers, legs, seam, spots, swaying
 from .faces import face, grin, laugh, smile
 
 SOOT = "#54445c"
@@ -18,25 +18,26 @@ _ROUND_LEGS = [
 def _wing_cases(colour, markings):
     """The round shell of a ladybird, parted a little at the tail."""
     gap = fill(polygon([(0, -11), (2, -18), (-2, -18)]), INK)
-    shell = solid(oval(0, -4.8, 12.6, 12.6), colour, markings, gap, seam("M0 -18V8", colour), depth=2.2)
-    return shell + gloss(-5.4, -11.6, 3.8, 1.7, turn=-38)
+    shell = solid(oval(0, -4.8, 12.6), colour, markings, gap, seam("M0 -18V8", colour), depth=2.2)
+    return shell + gloss(-5.2, -13, 3.4, 1.4, turn=-30)
 
 
 def ladybird(phase=0, mood="angry"):
-    dots = spots([(6.4, -10, 2.3), (9.2, -3.2, 2.2), (3.9, -3, 1.9)], "#351a1e")
+    dots = spots([(8, -8.6, 2.4), (9.2, -1.8, 1.9), (3.5, -4, 2)], "#351a1e")
+    mask = fill(oval(0, 11.4, 8.2, 5.4) + oval(-3.8, 7, 5) + oval(3.8, 7, 5), SKIN)
     return group(
-        legs(_ROUND_LEGS, phase, SOOT, 1.7, stride=15),
-        swaying(phase, 3, _wing_cases(RED, dots), pivot=4),
-        feelers([(5, 12), (7.5, 15), (10.5, 15.6)], phase, RED),
-        solid(oval(0, 8.2, 9, 7.6), SOOT, depth=1.2),
-        face(6.6, 3.9, mood, grin, lid=SOOT),
+        legs(_ROUND_LEGS, phase, SOOT, 1.7, stride=18),
+        swaying(phase, 4, _wing_cases(RED, dots), pivot=4),
+        feelers([(5, 12), (7.5, 15), (10.5, 15.4)], phase, RED),
+        solid(oval(0, 7.8, 9.6, 8), SOOT, mask, depth=0.7),
+        face(6.4, 3.9, mood, grin, lid=RED),
     )
 
 
-def shield_bug(phase=0, mood="sly"):
+def shield_bug(phase=0, mood="open"):
     """The yellow beetle: broad pointed shoulders and a coat of chevrons."""
     shield = polygon(
-        both_sides([(0, -18.5), (10.5, -11), (12.5, -4), (18.5, 2), (8, 6.5), (0, 7)]), rounding=3
+        both_sides([(0, -17.8), (10.5, -11), (12.5, -4), (18.5, 2), (8, 6.5), (0, 7)]), rounding=3
     )
     chevrons = "".join(polyline([(-16, y + 7), (0, y - 1), (16, y + 7)]) for y in (-13, -6.5))
     markings = stroke(chevrons, "#40220f", 2.5), spots([(17, 2, 4)], ORANGE)
@@ -50,7 +51,7 @@ def shield_bug(phase=0, mood="sly"):
         swaying(phase, 4, solid(shield, YELLOW, markings), gloss(-5, -9.6, 3.2, 1.3, turn=-35)),
         feelers([(5, 11), (8, 14.5), (11.5, 15)], phase, YELLOW, size=1.4),
         solid(oval(0, 8.4, 8.8, 7.4), GOLD, depth=1.2),
-        face(6.6, 3.9, mood, laugh, lid=ORANGE),
+        face(6.6, 3.9, mood, laugh, lid=ORANGE, squint=0.6),
     )
 
 
@@ -62,7 +63,7 @@ def golden_bug(colour=GOLD, shining=True):
         [(8, -3), (15, -4), (17.3, -2)],
         [(7, 2), (14, 5), (15.5, 8.5)],
     ]
-    dots = spots([(6.4, -9.6, 2.3), (8.8, -2.8, 2), (3.9, -2.6, 1.7)], lighten(colour, 0.75))
+    dots = spots([(8, -8.6, 2.4), (9.2, -1.8, 1.9), (3.5, -4, 2)], darken(colour, 0.25))
     return group(
         legs(layout, 1 / 6, deep, 2.6, stride=0),
         _wing_cases(colour, dots),

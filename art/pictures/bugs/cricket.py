@@ -1,9 +1,9 @@
 """The cricket, which is mostly thighs."""
 
 from ..kit.look import ball, gloss, solid
-from ..kit.palette import INK, LIME, ORANGE, YELLOW, darken, lighten
-from ..kit.shapes import between, curve, polyline, taper
-from ..kit.svg import group, place, stroke
+from ..kit.palette import LIME, ORANGE, YELLOW, darken, lighten
+from ..kit.shapes import between, polyline, taper
+from ..kit.svg import group, stroke
 from .anatomy import FINE, SIDES, bow, feelers, legs, limb, on_side, plump, seam, wing, wings
 from .faces import face, grin
 

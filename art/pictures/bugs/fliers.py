@@ -1,16 +1,19 @@
 """The bugs that come by air."""
 
 from ..kit.look import ball, gloss, inked, solid
-from ..kit.palette import CREAM, GOLD, INK, ORANGE, RED, SKY, WHITE, YELLOW, lighten
-from ..kit.shapes import oval, polygon, polyline, taper
-from ..kit.svg import fill, group, place, stroke, tiled
+from ..kit.palette import CREAM, GOLD, INK, ORANGE, RED, SKY, WHITE, YELLOW, darken, lighten
+from ..kit.shapes import arc, oval, polygon, polyline, taper
+from ..kit.svg import fill, group, place, radial, stroke, tiled
 from .anatomy import FINE, SIDES, bow, bristles, feelers, legs, on_side, plump, swaying, wave, wing, wings
-from .faces import face, gasp, grin
+from .faces import face, grin
 
 
-def _beating(blade, root, phase, middle, sweep):
-    """Wings in flight: a solid pair, and its ghost at the other end of the beat."""
-    return wings(blade, root, middle + sweep * wave(phase), middle - sweep * wave(phase))
+def _beating(length, width, tint, root, phase, middle, sweep):
+    """Wings in flight, over the pale fan that they sweep through the air."""
+    edge = arc(0, 0, length * 0.97, -sweep - 8, sweep + 8)
+    haze = radial((0.3, WHITE, 0), (1, WHITE, 0.6), centre=(0, 0), radius=length, in_points=True)
+    fan = fill(edge + "L0 0Z", haze) + stroke(edge, darken(tint, 0.45), 0.6, 0.55)
+    return wings(fan, root, middle) + wings(wing(length, width, tint), root, middle + sweep * wave(phase))
 
 
 def fly(phase=0, mood="open"):
@@ -28,7 +31,7 @@ def fly(phase=0, mood="open"):
         legs(layout, phase, slate, 1.3, stride=7),
         stroke(hairs, INK, FINE),
         ball(0, -8.5, 7.8, 8.5, bottle, rings),
-        _beating(wing(20.5, 11.5), (3, -0.5), phase, -28, 22),
+        _beating(20.5, 11.5, SKY, (3, -0.5), phase, -27, 26),
         solid(bristles(0, 0.5, 7, 6.3, 11), slate, depth=1),
         solid(oval(0, 10.5, 5.5, 5), lighten(bottle, 0.2), depth=1),
         place(grin(2.8), 0, 13),
@@ -46,7 +49,7 @@ def mosquito(phase=0, mood="sly"):
     return group(
         legs(layout, phase, "#3e3a5c", 1.3, stride=5, band=WHITE),
         swaying(phase, 5, solid(belly, "#e8305a", rings, depth=1.3), gloss(-2.2, -15, 3, 0.9, turn=-78)),
-        _beating(wing(29, 9.5, "#a9a0ff"), (2.5, -1), phase, -20, 19),
+        _beating(29, 9.5, "#a9a0ff", (2.5, -1), phase, -20, 19),
         ball(0, -1, 5.4, 5.6, slate),
         feelers([(2, 10), (5.5, 15), (8.5, 17)], phase, width=FINE),
         solid(oval(0, 7.5, 6.4, 5.6), slate, depth=1),
@@ -68,7 +71,7 @@ def _hornet_body(phase, mood, back):
     return group(
         swaying(phase, 4, abdomen),
         back,
-        solid(bristles(0, 6, 11.6, 10.8, 17, 0.15), "#d9631a", fill(bristles(0, 4, 6, 6, 9, 0.25), dark)),
+        solid(bristles(0, 6, 11.6, 10.8, 17, 0.15), "#d9631a", stroke(bow(12, 2, -1.5), GOLD, 3.4)),
         feelers([(6, 25), (12, 31), (13, 37)], phase, ORANGE, width=1.6, wag=5),
         (inked(taper(on_side(jaw, side), [4, 3.2, 0.8]), dark, FINE) for side in SIDES),
         solid(plump([(0, 12), (9, 13.5), (12, 20.5), (7.5, 28.5), (0, 31)]), GOLD, depth=1.6),
@@ -80,8 +83,8 @@ def hornet(phase=0, mood="angry"):
     amber = "#ffc46b"
     layout = [[(6, 3), (15, -3), (18, -12)], [(7, 8), (16, 12), (20, 18)], [(6, 11), (14, 19), (16, 25)]]
     pairs = (
-        _beating(wing(25, 12, amber), (6, 2), phase - 0.1, -46, 14),
-        _beating(wing(32, 15, amber), (6, 5), phase, -14, 20),
+        _beating(25, 12, amber, (6, 2), phase - 0.1, -46, 14),
+        _beating(32, 15, amber, (6, 5), phase, -14, 20),
     )
     return legs(layout, phase, ORANGE, 2.2, stride=4) + _hornet_body(phase, mood, pairs)
 
@@ -89,9 +92,9 @@ def hornet(phase=0, mood="angry"):
 def grounded_hornet(phase=0, mood="furious"):
     """After the first hit: on foot, with its wings in tatters."""
     layout = [
-        [(6, 1), (14.5, -4), (16, -14)],
-        [(7, 6), (14.5, 6), (17.4, 11)],
-        [(6, 11), (14, 16), (15.5, 24)],
+        [(6, 1), (14, -4), (14.5, -13)],
+        [(7, 6), (14.5, 6), (16.6, 11)],
+        [(6, 11), (14, 16), (14.5, 23.5)],
     ]
     stumps = wings(wing(21, 10, "#ffc46b", torn=True), (5, 3), -66 + 4 * wave(phase))
     return legs(layout, phase, ORANGE, 2.2, stride=11) + _hornet_body(phase, mood, stumps)

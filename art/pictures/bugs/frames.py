@@ -2,7 +2,8 @@
 
 from functools import partial
 
-from ..kit.svg import drop_shadow, place
+from ..kit.palette import SHADOW
+from ..kit.svg import blurred, drop_shadow, place, tinted
 from ..registry import register
 from .armoured import iron_bug, sardine_tin
 from .beetles import golden_bug, ladybird, shield_bug
@@ -25,7 +26,9 @@ def on_the_floor(drawing):
 
 
 def in_the_air(drawing):
-    return drop_shadow(facing_right(drawing), dx=2.2, dy=-2, blur=1.2, opacity=0.3)
+    """A smaller, softer shadow that has slipped aside shows the height."""
+    shadow = place(tinted(SHADOW, facing_right(drawing)), 3, -3, scale=0.76, opacity=0.35)
+    return blurred(1.1, shadow) + facing_right(drawing)
 
 
 def _frame(draw, pose, setting):

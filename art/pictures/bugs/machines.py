@@ -1,24 +1,10 @@
 """The clockwork toy, the thieving robot and the player's own spy."""
 
-from ..kit.look import ball, gloss, glow, inked, solid, sparkle, tube
+from ..kit.look import ball, gloss, glow, inked, solid, tube
 from ..kit.materials import nail
-from ..kit.palette import (
-    BLUE,
-    BRASS,
-    CHARCOAL,
-    CREAM,
-    GOLD,
-    INK,
-    ORANGE,
-    PINK,
-    RED,
-    SKY,
-    STEEL,
-    WHITE,
-    YELLOW,
-)
+from ..kit.palette import BLUE, CHARCOAL, CREAM, GOLD, INK, ORANGE, PINK, RED, SKY, STEEL, WHITE, YELLOW
 from ..kit.palette import darken, lighten
-from ..kit.shapes import arc, box, curve, oval, polar, polygon, polyline, star, taper
+from ..kit.shapes import box, curve, oval, polar, polygon, polyline, star, taper
 from ..kit.svg import clipped, fill, group, linear, place, stroke
 from .anatomy import (
     FINE,
@@ -31,7 +17,6 @@ from .anatomy import (
     on_side,
     plump,
     seam,
-    spots,
     swaying,
     swung,
     wave,
@@ -67,7 +52,7 @@ def toy_bug(phase=0, mood="open"):
         for index in range(6)
     )
     rim = stroke(oval(0, -6, 15.6), PINK, 3.6) + stroke(oval(0, -6, 13.8), INK, 0.6)
-    spring = [(4.5, 16), (8.5, 17), (7, 20), (11, 19.5), (12.5, 21.3)]
+    spring = [(4.5, 16), (8.5, 17), (7, 20), (11, 18.6), (13, 20)]
     return group(
         (tube(polyline([(-18, y), (18, y)]), STEEL, 1.6, FINE) for y in (-14, 4)),
         (_wheel(side * 19.6, y, 6.4, 13, RED, phase) for side in SIDES for y in (-14, 4)),
@@ -91,7 +76,7 @@ def _claw(gape):
 
 
 def robot_bug(phase=0, mood="angry"):
-    """Square, blue and grabbing, with the aerial that the remote control talks to."""
+    """Square, blue and grabbing, with the blinking lamp that the remote control talks to."""
     lit = wave(phase) > 0
     arms = []
     for side in SIDES:

@@ -1,10 +1,10 @@
 """The egg layer, her egg, and the baby that comes out of it."""
 
 from ..kit.look import ball, gloss, inked, solid
-from ..kit.palette import CREAM, GOLD, INK, PINK, RED, SKY, WHITE, darken, lighten
-from ..kit.shapes import arc, box, oval, polar, polygon, polyline
+from ..kit.palette import GOLD, INK, RED, SKY, WHITE, darken, lighten
+from ..kit.shapes import arc, oval, polar, polygon, polyline
 from ..kit.svg import clipped, fill, group, place, stroke
-from .anatomy import FINE, both_sides, bow, bristles, feelers, legs, plump, spots, swaying
+from .anatomy import FINE, both_sides, bow, bristles, feelers, legs, plump, swaying
 from .faces import face, smile
 
 ROSE = "#ff7fa8"
@@ -50,7 +50,7 @@ def egg_layer(phase=0, mood="sly"):
         )
     )
     layout = [
-        [(7, -4), (15.5, -4), (17.8, -10)],
+        [(7, 0), (15.5, -2.5), (17.6, -6)],
         [(5, 5), (13.5, 4.5), (17.8, 6)],
         [(5, 9), (13, 12.5), (15.5, 18)],
     ]
@@ -60,7 +60,7 @@ def egg_layer(phase=0, mood="sly"):
         swaying(
             phase,
             5,
-            place(egg(), 0, -27.4, scale=0.25),
+            place(egg(), 0, -27, scale=0.24),
             solid(sac, ROSE, fill(oval(0, -12, 11.4, 13.4), darken(ROSE, 0.22)), clutch),
             gloss(-8, -21.5, 3.4, 1.2, turn=-48),
             pivot=4,
@@ -89,7 +89,7 @@ def _baby_head(mood):
 
 def baby(phase=0, mood="open"):
     """Just hatched: half its shell for a nappy, and a dummy."""
-    layout = [[(3, -4), (7, -4.5), (8.6, -6.5)], [(3, -1), (7, 0), (8.6, 1)]]
+    layout = [[(3, -4), (6.8, -4.5), (8, -6.2)], [(3, -1), (6.8, -0.4), (8.4, 0.4)]]
     return group(
         legs(layout, phase, darken(ROSE, 0.3), 1.5, stride=22),
         ball(0, -3, 5.4, 6.5, ROSE, stroke(bow(6, -1.6, -0.8), darken(ROSE), 0.8), line=1.1),
@@ -111,7 +111,7 @@ def hatching(stage):
     hollow = inked(oval(0, 0, 11.6, 4.4), darken(_SHELL, 0.35), 1.1)
     chips = group(
         place(inked(polygon([(-2, -1.5), (2.4, -2), (0.5, 2.4)]), _SHELL, 0.8), *polar(21, bearing), bearing)
-        for bearing in (-15, 25, 150, 195)
+        for bearing in (40, 140, 195, 235)
     )
     if stage == 4:
         peeping = place(_baby_head("startled"), 0, -2, scale=1.3)
@@ -119,10 +119,10 @@ def hatching(stage):
     if stage == 5:
         cheering = place(_baby_head("open"), 0, -9, scale=1.3)
         return (
-            place(_half_shell(True), 15, -11, 58, 0.85)
+            place(_half_shell(True), 13, -10, 58, 0.85)
             + place(hollow + cheering + _half_shell(False), 0, 5)
             + chips
         )
     return (
-        place(_half_shell(True), 14, -5, 115, 0.85) + place(hollow + _half_shell(False), -7, 2, -18) + chips
+        place(_half_shell(True), 12, -5, 115, 0.85) + place(hollow + _half_shell(False), -7, 2, -18) + chips
     )

@@ -2,16 +2,16 @@
 
 from ..kit.eyes import eye
 from ..kit.look import ball, gloss, inked, solid
-from ..kit.palette import CREAM, GOLD, ORANGE, PURPLE, RED, SKY, WHITE, darken, lighten, mix
-from ..kit.shapes import oval, polygon, star
+from ..kit.palette import CREAM, GOLD, ORANGE, PURPLE, RED, SKY, darken, lighten, mix
+from ..kit.shapes import oval, polygon, polyline, star
 from ..kit.svg import fill, group, place, stroke
-from .anatomy import FINE, SIDES, both_sides, bow, bristles, legs, limb, on_side, plump, spots, swaying, wave
+from .anatomy import FINE, SIDES, both_sides, bristles, legs, plump, spots, swaying, wave
 from .faces import face, fangs, plaster
 
 _LEGS = [
-    [(6, 3), (17, -7), (19.5, -21)],
-    [(7, 6), (17.5, 1.5), (22.3, -5.5)],
-    [(7, 9), (17.5, 10), (21.5, 17)],
+    [(6, 3), (17.5, -6), (19.6, -18.5)],
+    [(7, 6), (17, 2), (21.4, -3.5)],
+    [(7, 9), (17, 10), (21, 16)],
     [(6, 13), (14.5, 19), (13.5, 30)],
 ]
 
@@ -19,14 +19,14 @@ _LEGS = [
 def spider(phase=0, mood=None, hurt=False):
     """Takes two hits. After the first it is paler, patched up and seeing stars."""
     colour = mix(PURPLE, "#e879c8", 0.55) if hurt else PURPLE
-    skin = "#67469e"
+    skin = "#8460c8"
     hourglass = polygon(both_sides([(0, -27), (5.5, -21), (1.6, -16), (6.5, -10), (0, -3)]), rounding=1)
     markings = inked(hourglass, GOLD, FINE), spots(
         [(10, -19, 1.6), (11, -12, 1.9), (8.5, -6, 1.3)], lighten(colour)
     )
     abdomen = group(
         ball(0, -30, 2.8, 2.8, skin, line=FINE),
-        solid(plump([(0, -30), (10, -26), (14.5, -15), (11, -3.5), (0, 1.5)]), colour, markings, depth=2.6),
+        solid(plump([(0, -30), (10, -26), (13.6, -16), (10, -4), (0, 1.5)]), colour, markings, depth=2.6),
         gloss(-7, -22.5, 4.2, 1.8, turn=-48),
         hurt and place(plaster(19), 1.5, -15),
     )
@@ -35,8 +35,8 @@ def spider(phase=0, mood=None, hurt=False):
         for side in SIDES
     )
     return group(
-        legs(_LEGS, phase, "#513483", 2.7, stride=9, band=GOLD),
-        swaying(phase, 4, abdomen, pivot=2),
+        legs(_LEGS, phase, "#513483", 2.7, stride=7, band=GOLD),
+        swaying(phase, 2, abdomen, pivot=2),
         ball(0, 4, 8, 6.5, darken(skin, 0.15)),
         solid(oval(0, 15, 11, 9.8), lighten(skin, 0.1), depth=1.6),
         (place(eye(1.6, look=(0, 0.2)), x, y) for x, y in both_sides([(2.2, 7.8), (6.2, 9)])),
@@ -53,25 +53,27 @@ _CROUCHED = [
     [(8, 10), (22, 17), (20, 30)],
 ]
 _SPREAD = [
-    [(8, -4), (20, -19), (28, -33)],
-    [(9, 0), (25, -8), (38, -16)],
-    [(9, 5), (25, 10), (38, 18)],
-    [(8, 10), (20, 21), (28, 33)],
+    [(8, -4), (20, -19), (28, -32)],
+    [(9, 0), (25, -8), (37, -16)],
+    [(9, 5), (25, 10), (37, 18)],
+    [(8, 10), (20, 21), (28, 32)],
 ]
 
 
 def jumping_spider(leap=0, mood="open"):
     """Furry and wide-eyed, with a peacock's back. `leap` goes from its crouch (0) to full stretch (1)."""
-    fur = "#4a3b52"
+    fur = "#5f4a6c"
     layout = [
         [(x0 + (x1 - x0) * leap, y0 + (y1 - y0) * leap) for (x0, y0), (x1, y1) in zip(crouched, spread)]
         for crouched, spread in zip(_CROUCHED, _SPREAD)
     ]
+    chevrons = (4.5, -22), (8, -16), (7, -9.5)
     fan = (
         fill(bristles(0, -18, 11.5, 12, 14), SKY),
-        stroke(bow(8, -23, -2.5) + bow(9.5, -13, 2.5), RED, 2.8),
-        spots([(4.5, -18, 2.3)], fur),
-        spots([(4.1, -18.6, 0.8)], WHITE),
+        stroke(
+            "".join(polyline([(-reach, y - 4), (0, y), (reach, y - 4)]) for reach, y in chevrons), RED, 2.6
+        ),
+        gloss(-7.5, -26, 3.4, 1.3, turn=-42),
     )
     body = group(
         solid(bristles(0, -17, 16, 16.5, 20), ORANGE, fan, depth=2.4),
