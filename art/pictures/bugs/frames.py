@@ -37,7 +37,9 @@ def _frame(draw, pose, setting):
 
 def _poses(pattern, poses, size, draw, setting=on_the_floor):
     for number, pose in enumerate(poses, 1):
-        register(pattern.format(number), *size, partial(_frame, draw, pose, setting), centred=True)
+        register(
+            pattern.format(number), *size, partial(_frame, draw, pose, setting), centred=True, quality=100
+        )
 
 
 def _cycle(pattern, count, size, draw, setting=on_the_floor):

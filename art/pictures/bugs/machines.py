@@ -25,6 +25,14 @@ from .armoured import GUNMETAL
 from .faces import face, laugh
 
 
+def cog(radius):
+    """The outline of a gear wheel."""
+    tooth = (0.7, -15), (1, -9), (1, 9), (0.7, 15)
+    return polygon(
+        polar(radius * reach, bearing + turn) for bearing in range(0, 360, 45) for reach, turn in tooth
+    )
+
+
 def _wheel(x, y, width, length, colour, phase):
     """A tyre from above, its tread rolling down the page."""
     pitch = 3.6

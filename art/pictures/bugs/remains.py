@@ -11,6 +11,7 @@ from ..kit.svg import fill, group, linear, place, radial, stroke
 from ..registry import picture
 from .anatomy import FINE, SIDES, bow, limb, on_side, seam
 from .armoured import GUNMETAL, sardine, tin_key, tin_label
+from .machines import cog
 
 
 def splat(radius, colour, seed, arms=7):
@@ -56,12 +57,7 @@ def smashed():
 @picture("smashed_2.png", 30, 31, centred=True)
 def scrap():
     """Of the iron bug and the robot: a puddle of oil and spare parts."""
-    teeth = (
-        polar(r, 45 * tooth + turn)
-        for tooth in range(8)
-        for r, turn in ((4.8, -15), (6.8, -9), (6.8, 9), (4.8, 15))
-    )
-    cog = solid(polygon(teeth), BRASS, line=FINE, depth=0.7) + inked(oval(0, 0, 1.9), GUNMETAL, 0.7)
+    gear = solid(cog(6.8), BRASS, line=FINE, depth=0.7) + inked(oval(0, 0, 1.9), GUNMETAL, 0.7)
     nut = solid(polygon(polar(3.5, 60 * side) for side in range(6)), STEEL, line=0.8, depth=0.5) + fill(
         oval(0, 0, 1.3), INK
     )
@@ -76,7 +72,7 @@ def scrap():
         splat(14.2, "#565078", seed=9),
         place(tube(coil, lighten(STEEL), 0.8, 0.5), 4, -4, -140),
         plate + nail(-6.4, -7.6, 1.1) + nail(-7.6, -3, 1.1),
-        place(cog, 4, 4.5),
+        place(gear, 4, 4.5),
         place(nut, -6, 7, 15),
     )
 

@@ -8,7 +8,7 @@ from typing import Callable
 
 from ..kit.palette import CREAM, SKY, WHITE, YELLOW
 from ..kit.shapes import box, curve, oval, polar, polygon, polyline
-from ..kit.svg import fill, group, place, radial, stroke, tinted
+from ..kit.svg import element, fill, filtered, group, place, radial, stroke, tinted
 from ..registry import register
 from .anatomy import SIDES, on_side, spots
 from .armoured import iron_bug
@@ -17,23 +17,11 @@ from .crawlers import ghost_bug, pill_bug, snail
 from .cricket import cricket
 from .families import child, mother
 from .fliers import fly, hornet, mosquito
-from .machines import robot_bug
+from .machines import cog, robot_bug
 from .nursery import baby, egg_layer
 from .spiders import jumping_spider
 
 _X_RAY = "#1b1f5e"
-
-
-@dataclass(frozen=True)
-class Build:
-    """Where the bones lie in a bug's drawing, and how much larger than life the shock makes it."""
-
-    draw: Callable
-    skull_y: float
-    skull_radius: float
-    tail_y: float
-    chest: float
-    scale: float = 1.0
 
 
 def _skull(radius):
@@ -51,25 +39,57 @@ def _skull(radius):
     )
 
 
-def _skeleton(build):
+def _bones(shape):
+    return stroke(shape, _X_RAY, 3) + stroke(shape, WHITE, 1.6)
+
+
+def _ribcage(build):
     neck = build.skull_y - build.skull_radius
     count = max(2, round((neck - build.tail_y) / 5.2))
-    ribs, vertebrae = "", ""
+    bones, vertebrae = polyline([(0, build.tail_y), (0, neck)]), ""
     for index in range(count):
         along = (index + 0.7) / (count + 0.2)
         y = build.tail_y + (neck - build.tail_y) * along
         reach = build.chest * math.sin(math.pi * (0.12 + 0.72 * along))
-        ribs += "".join(
+        bones += "".join(
             curve(on_side([(0, y), (reach * 0.6, y - 0.4), (reach, y + 1.8)], side)) for side in SIDES
         )
         vertebrae += oval(0, y, 1.7, 1.4)
-    spine = polyline([(0, build.tail_y), (0, neck)])
+    return _bones(bones) + fill(vertebrae, WHITE)
+
+
+def _coiled_spine(build):
+    centre, steps = (0, build.tail_y + build.chest), 27
+    coil = [
+        polar(build.chest * step / steps, 30 * (step - steps) + 40, centre) for step in range(2, steps + 1)
+    ]
+    coil += [(0, build.skull_y - build.skull_radius - 7), (0, build.skull_y)]
+    return _bones(curve(coil)) + fill("".join(oval(*joint, 1.5) for joint in coil[6::2]), WHITE)
+
+
+def _clockwork(build):
+    wheels = (-0.4, 0.7, 0.6), (0.55, 1.25, 0.45)
     return group(
-        stroke(ribs + spine, SKY, 3, 0.4),
-        stroke(ribs + spine, WHITE, 1.6),
-        fill(vertebrae, WHITE),
-        place(_skull(build.skull_radius), 0, build.skull_y),
+        place(
+            fill(cog(size * build.chest), WHITE) + fill(oval(0, 0, 1.7), _X_RAY),
+            x * build.chest,
+            build.tail_y + y * build.chest,
+        )
+        for x, y, size in wheels
     )
+
+
+@dataclass(frozen=True)
+class Build:
+    """Where the bones lie in a bug's drawing, and how much larger than life the shock makes it."""
+
+    draw: Callable
+    skull_y: float
+    skull_radius: float
+    tail_y: float
+    chest: float
+    scale: float = 1.0
+    innards: Callable = _ribcage
 
 
 def _flash(half_width, half_height, dice):
@@ -92,11 +112,20 @@ def _flash(half_width, half_height, dice):
     )
 
 
+def _x_ray(drawing):
+    """The silhouette, a little brighter wherever it is thick enough to hold a bone."""
+    without_haze = element("feComponentTransfer", element("feFuncA", type="linear", slope=8, intercept=-5))
+    drawing = filtered(without_haze, drawing)
+    core = filtered(element("feMorphology", operator="erode", radius=1.1), drawing)
+    return tinted(_X_RAY, drawing) + group(tinted(SKY, core), opacity=0.3)
+
+
 def shocked(build, width, height):
-    x_ray = tinted(_X_RAY, build.draw(), amount=0.9) + _skeleton(build)
-    return _flash(width / 2 - 1, height / 2 - 1, random.Random(width * height)) + place(
-        x_ray, scale=build.scale
+    flash = _flash(width / 2 - 1, height / 2 - 1, random.Random(width * height))
+    bones = group(
+        _x_ray(build.draw()), build.innards(build), place(_skull(build.skull_radius), 0, build.skull_y)
     )
+    return flash + place(bones, scale=build.scale)
 
 
 _X_RAYS = {
@@ -105,9 +134,9 @@ _X_RAYS = {
     "dobane_shocked2.png": (72, 87, Build(fly, 8, 6.6, -14, 5.6, 1.2)),
     "mosquito_shocked2.png": (87, 108, Build(mosquito, 7, 5.4, -22, 4, 1.2)),
     "daboor_fly_shocked.png": (90, 84, Build(hornet, 20, 9, -30, 9.5, 0.92)),
-    "snail_shocked2.png": (93, 97, Build(snail, 19, 7.6, -18, 11.5, 1.1)),
+    "snail_shocked2.png": (93, 97, Build(snail, 23, 7.4, -18, 11.5, 1.1, _coiled_spine)),
     "iron_shocked2.png": (113, 128, Build(iron_bug, 11, 7.6, -21, 12.5, 1.25)),
-    "robot_shocked.png": (74, 72, Build(robot_bug, 11.5, 8, -20, 11.5, 0.95)),
+    "robot_shocked.png": (74, 72, Build(robot_bug, 11.5, 8, -20, 11.5, 0.95, _clockwork)),
     "invisible_shocked2.png": (128, 145, Build(ghost_bug, 7, 8.6, -16, 8.5, 1.4)),
     "btkabal_shocked2.png": (89, 111, Build(pill_bug, 19, 7.2, -26, 11, 1.15)),
     "baby_shocked.png": (37, 37, Build(baby, 7, 5.4, -12, 4.6, 0.9)),
@@ -117,4 +146,4 @@ _X_RAYS = {
     "child_shocked2.png": (61, 70, Build(child, 12, 5.8, -15, 4.4, 1.05)),
 }
 for _name, (*_size, _build) in _X_RAYS.items():
-    register(_name, *_size, partial(shocked, _build, *_size), centred=True, quality=75)
+    register(_name, *_size, partial(shocked, _build, *_size), centred=True, quality=85)
