@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/display/touch_router.h"
+
+namespace zandor {
+
+struct Drag {
+    /// Locks that axis.
+    bool limitX = false;
+    bool limitY = false;
+    /// For a node whose group lies on its side: the finger's y moves its x. Bounds do not apply.
+    bool transpose = false;
+    std::optional<Box> bounds;
+
+    std::function<void(const Touch&)> onPress;
+    std::function<void(const Touch&)> onDrag;
+    std::function<void(const Touch&)> onRelease;
+};
+
+/// Lets the player drag a clip or any other node; with no options it takes no more touches.
+void setDrag(Node& node, TouchRouter& touches, std::optional<Drag> options);
+
+}  // namespace zandor

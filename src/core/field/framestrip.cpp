@@ -1,0 +1,97 @@
+#include "core/field/framestrip.h"
+
+#include "platform/display/draw_list.h"
+
+namespace zandor {
+
+Frames numberedFrames(const std::string& stem, int count) {
+    Frames frames;
+    for (int number = 1; number <= count; ++number) frames.push_back(stem + std::to_string(number) + ".png");
+    return frames;
+}
+
+Clip::Clip(Timeline& timeline, Frames frames, Size frameSize, Point at, double speed)
+    : Node(frameSize, at, anchor::centre), speed_(speed), timeline_(timeline) {
+    changeFrames(std::move(frames));
+}
+
+void Clip::play() {
+    if (!stepping_.pending()) stepping_ = timeline_.everyFrame([this] { step(); }).endsWith(*this);
+}
+
+void Clip::stopAtFrame(int frame) {
+    stop();
+    show(frame);
+}
+
+void Clip::playAtFrame(int frame) {
+    if (direction_ < 0) rewind(+1, {});
+    show(frame);
+    play();
+}
+
+void Clip::stopAtFrame(const std::string& label) {
+    if (labels_.contains(label)) stopAtFrame(labels_[label]);
+}
+
+void Clip::playAtFrame(const std::string& label) {
+    if (labels_.contains(label)) playAtFrame(labels_[label]);
+}
+
+void Clip::changeFrames(Frames frames, std::optional<Size> frameSize) {
+    frames_ = std::move(frames);
+    size = frameSize.value_or(size);
+    labels_.clear();
+    rewind(+1, {});
+}
+
+void Clip::begin(int direction, Play options) {
+    rewind(direction, std::move(options));
+    play();
+}
+
+void Clip::rewind(int direction, Play options) {
+    const auto orElse = [this](int frame, bool first) {
+        if (frame >= 1 && frame <= totalFrames()) return frame;
+        return first ? 1 : totalFrames();
+    };
+    direction_ = direction;
+    play_ = std::move(options);
+    play_.startFrame = orElse(play_.startFrame, direction > 0);
+    play_.endFrame = orElse(play_.endFrame, direction < 0);
+    passes_ = 0;
+    show(play_.startFrame);
+}
+
+void Clip::step() {
+    progress_ += speed_ * direction_;
+    constexpr double slack = 1e-9;  // Ten steps of 0.1 make a whole frame.
+    const int frame =
+        static_cast<int>(direction_ > 0 ? std::floor(progress_ + slack) : std::ceil(progress_ - slack));
+
+    if (frame != play_.endFrame + direction_) {
+        current_ = frame;
+        // A range whose end lies before its start runs round the ends of the strip.
+        if (frame < 1 || frame > totalFrames()) show(direction_ > 0 ? 1 : totalFrames());
+        return;
+    }
+
+    if (play_.loop > 0 && ++passes_ >= play_.loop) {
+        stopAtFrame(play_.endFrame);
+        if (play_.remove) remove();
+    } else {
+        show(play_.startFrame);
+    }
+    if (const auto onPass = play_.onPass) onPass();  // A copy, since it may start another play.
+}
+
+void Clip::show(int frame) {
+    current_ = frame;
+    progress_ = frame;
+}
+
+void Clip::draw(DrawList& list, const Transform& transform) const {
+    list.items.emplace_back(PictureItem{.file = currentImage(), .placement = placement(transform)});
+}
+
+}  // namespace zandor

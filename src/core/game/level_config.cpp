@@ -1,0 +1,151 @@
+#include "core/game/level_config.h"
+
+#include <algorithm>
+
+#include "core/game/text_fields.h"
+#include "platform/folder.h"
+
+namespace zandor {
+namespace {
+
+constexpr std::string_view stagesFile = "Stages.txt";
+constexpr std::string_view levelsFile = "Levels.txt";
+constexpr std::string_view settingsFile = "Settings.txt";
+constexpr std::string_view endlessFile = "Endless.txt";
+
+constexpr int mostStars = 3;
+
+std::optional<LevelProgress> readLine(std::string_view line) {
+    const std::vector<std::string_view> fields = split(line, ':');
+    if (fields.size() < 3) return std::nullopt;
+    const auto level = wholeNumber(fields[0]);
+    const auto score = wholeNumber(fields[1]);
+    const auto stars = wholeNumber(fields[2]);
+    if (!level || !score || !stars) return std::nullopt;
+    return LevelProgress{*level, *score, *stars};
+}
+
+std::string lineOf(LevelProgress progress) {
+    return std::to_string(progress.levelNumber) + ":" + std::to_string(progress.playerScore) + ":" +
+           std::to_string(progress.playerRating) + "\n";
+}
+
+}  // namespace
+
+void LevelConfig::createGameFiles(std::string_view platformName) {
+    const int openLevels = platformName == "Android" || platformName == "Win" ? 15 : 1;
+    std::string levels;
+    for (int level = 1; level <= openLevels; ++level) levels += lineOf({.levelNumber = level});
+
+    const auto create = [this](std::string_view file, std::string_view content) {
+        if (!documents_.holds(file)) documents_.write(file, content);
+    };
+    create(stagesFile, "1");
+    create(levelsFile, levels);
+    create(settingsFile, "1\n1\n");
+    create(endlessFile, "0");
+}
+
+void LevelConfig::saveNewLevel(int level) {
+    storeIfBetter({.levelNumber = level});
+}
+
+void LevelConfig::updateLevelData(LevelProgress result) {
+    storeIfBetter(result);
+}
+
+std::vector<LevelProgress> LevelConfig::getUnlockedLevels(int first, int last) const {
+    const std::string text = textOf(levelsFile);
+    std::vector<LevelProgress> levels;
+    for (const std::string_view line : split(text, '\n')) {
+        const std::optional<LevelProgress> level = readLine(line);
+        if (!level || level->levelNumber < first || level->levelNumber > last) continue;
+        const bool repeated = std::ranges::count(levels, level->levelNumber, &LevelProgress::levelNumber) > 0;
+        if (!repeated) levels.push_back(*level);
+    }
+    return levels;
+}
+
+std::optional<LevelProgress> LevelConfig::getLevelData(int level) const {
+    const std::vector<LevelProgress> found = getUnlockedLevels(level, level);
+    return found.empty() ? std::nullopt : std::optional{found.front()};
+}
+
+int LevelConfig::bestScore(int level) const {
+    return getLevelData(level).value_or(LevelProgress{}).playerScore;
+}
+
+StarBonus LevelConfig::isPlayerGotBonus(int first, int last, int threshold) const {
+    int stars = 0;
+    for (const LevelProgress& level : getUnlockedLevels(first, last)) {
+        stars += std::min(level.playerRating, mostStars);
+    }
+    return {.gotBonus = stars >= threshold, .sumOfStars = stars};
+}
+
+std::int64_t LevelConfig::calculatePlayerScore(int first, int last) const {
+    std::int64_t score = 0;
+    for (const LevelProgress& level : getUnlockedLevels(first, last)) score += level.playerScore;
+    return score;
+}
+
+void LevelConfig::unlockStage(int stage) {
+    if (getUnlockedStages() < stage) documents_.write(stagesFile, std::to_string(stage));
+}
+
+int LevelConfig::getUnlockedStages() const {
+    return std::max(wholeNumber(textOf(stagesFile)).value_or(1), 1);
+}
+
+GameSettings LevelConfig::getGameSettings() const {
+    const std::string text = textOf(settingsFile);
+    std::vector<std::string_view> lines = split(text, '\n');
+    lines.resize(2);
+    return {.effects = wholeNumber(lines[0]) == 1, .music = wholeNumber(lines[1]) == 1};
+}
+
+void LevelConfig::updateGameSettings(GameSettings settings) {
+    documents_.write(settingsFile,
+                     std::string{settings.effects ? "1\n" : "0\n"} + (settings.music ? "1\n" : "0\n"));
+}
+
+int LevelConfig::getEndlessHighScore() const {
+    return wholeNumber(textOf(endlessFile)).value_or(0);
+}
+
+EndlessHighScoreResult LevelConfig::updateEndlessHighScore(int score) {
+    const int best = getEndlessHighScore();
+    if (score <= best) return {.HighScore = best};
+    documents_.write(endlessFile, std::to_string(score));
+    return {.HighScore = score, .newHighScore = true};
+}
+
+std::string LevelConfig::getLinks() const {
+    return textOf(linksFile);
+}
+
+std::string LevelConfig::textOf(std::string_view file) const {
+    return documents_.read(file).value_or("");
+}
+
+void LevelConfig::storeIfBetter(LevelProgress result) {
+    const std::optional<std::string> text = documents_.read(levelsFile);
+    if (!text && documents_.holds(levelsFile)) return;  // Unreadable for now; writing would wipe it.
+
+    const std::string oldText = text.value_or("");
+    std::string newText;
+    bool stored = false;
+    for (const std::string_view line : split(oldText, '\n')) {
+        const std::optional<LevelProgress> level = stored ? std::nullopt : readLine(line);
+        if (level && level->levelNumber == result.levelNumber) {
+            if (level->playerScore >= result.playerScore) return;
+            newText += lineOf(result);
+            stored = true;
+        } else {
+            newText.append(line).append("\n");
+        }
+    }
+    documents_.write(levelsFile, stored ? newText : newText + lineOf(result));
+}
+
+}  // namespace zandor

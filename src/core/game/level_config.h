@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zandor {
+
+class Folder;
+
+/// The best result of an unlocked level.
+struct LevelProgress {
+    int levelNumber = 0;
+    int playerScore = 0;
+    int playerRating = 0;
+
+    friend bool operator==(const LevelProgress&, const LevelProgress&) = default;
+};
+
+struct StarBonus {
+    bool gotBonus = false;
+    int sumOfStars = 0;
+};
+
+struct GameSettings {
+    bool effects = false;
+    bool music = false;
+};
+
+struct EndlessHighScoreResult {
+    int HighScore = 0;
+    bool newHighScore = false;
+};
+
+/// The save files. Nothing is cached, so they are the only copy of the player's progress.
+/// Whatever they hold, readers skip what they cannot read and writers keep it.
+class LevelConfig {
+public:
+    static constexpr std::string_view linksFile = "LinksFile.txt";
+
+    explicit LevelConfig(const Folder& documents) : documents_(documents) {}
+
+    /// Makes the files that are missing. Some platforms start with fifteen levels unlocked.
+    void createGameFiles(std::string_view platformName);
+
+    /// Unlocks a level, unless it is unlocked already.
+    void saveNewLevel(int level);
+    /// Keeps the result only if its score beats the stored one.
+    void updateLevelData(LevelProgress result);
+    [[nodiscard]] std::vector<LevelProgress> getUnlockedLevels(int first, int last) const;
+    /// None for a locked level.
+    [[nodiscard]] std::optional<LevelProgress> getLevelData(int level) const;
+    [[nodiscard]] int bestScore(int level) const;
+    [[nodiscard]] StarBonus isPlayerGotBonus(int first, int last, int threshold) const;
+    [[nodiscard]] std::int64_t calculatePlayerScore(int first, int last) const;
+
+    void unlockStage(int stage);
+    [[nodiscard]] int getUnlockedStages() const;
+
+    [[nodiscard]] GameSettings getGameSettings() const;
+    void updateGameSettings(GameSettings settings);
+
+    [[nodiscard]] int getEndlessHighScore() const;
+    EndlessHighScoreResult updateEndlessHighScore(int score);
+
+    [[nodiscard]] std::string getLinks() const;
+
+private:
+    [[nodiscard]] std::string textOf(std::string_view file) const;
+    void storeIfBetter(LevelProgress result);
+
+    const Folder& documents_;
+};
+
+}  // namespace zandor
