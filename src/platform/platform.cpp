@@ -13,6 +13,7 @@ Platform::Platform(const PlatformSetup& setup, Host& program)
       random(setup.seed),
       audio(clock, program.makeSpeaker(clock)),
       director(clock, stage_, touches),
+      social(documents),
       overlay(stage_.add()),
       alerts(stage_, device.screen(), touches) {}
 

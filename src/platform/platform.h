@@ -12,6 +12,7 @@
 #include "platform/folder.h"
 #include "platform/host.h"
 #include "platform/random.h"
+#include "platform/social_client.h"
 #include "platform/time/clock.h"
 
 namespace zandor {
@@ -56,6 +57,7 @@ public:
     Audio audio;
     TouchRouter touches;
     Director director;
+    SocialClient social;
     /// Lies above every scene and below the alerts, for the whole run.
     Node& overlay;
     Alerts alerts;

@@ -9,7 +9,8 @@ Game::Game(Platform& services, Settings outside)
       settings(std::move(outside)),
       layout(services.device),
       levelConfig(services.documents),
-      sounds(services.audio, levelConfig) {
+      sounds(services.audio, levelConfig),
+      socialService(services.social, levelConfig) {
     levelConfig.createGameFiles(platform.device.platformName);
     drawRetangles();
     platform.onKeyEvent = [this](Key key) { return onKeyEvent(key); };

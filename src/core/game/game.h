@@ -4,6 +4,7 @@
 #include "core/game/level_config.h"
 #include "core/game/levelsdata.h"
 #include "core/game/settings.h"
+#include "core/game/social_service.h"
 #include "core/game/sounds.h"
 #include "platform/platform.h"
 
@@ -36,6 +37,7 @@ public:
     const Layout layout;
     LevelConfig levelConfig;
     Sounds sounds;
+    SocialService socialService;
 
     GameStage currentGameStage = GameStage::SplashScreen;
     /// The level being chosen or played, or the number of a mode; 0 before any choice.

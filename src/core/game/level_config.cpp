@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game/levelsdata.h"
 #include "core/game/text_fields.h"
 #include "platform/folder.h"
 
@@ -12,8 +13,6 @@ constexpr std::string_view stagesFile = "Stages.txt";
 constexpr std::string_view levelsFile = "Levels.txt";
 constexpr std::string_view settingsFile = "Settings.txt";
 constexpr std::string_view endlessFile = "Endless.txt";
-
-constexpr int mostStars = 3;
 
 std::optional<LevelProgress> readLine(std::string_view line) {
     const std::vector<std::string_view> fields = split(line, ':');

@@ -11,6 +11,11 @@ inline constexpr int stageCount = 3;
 inline constexpr int levelsPerStage = 20;
 inline constexpr int lastLevel = stageCount * levelsPerStage;
 
+inline constexpr int mostStars = 3;
+inline constexpr int starsPerStage = mostStars * levelsPerStage;
+/// With this many stars on a stage, its boss is fought with extra lives.
+inline constexpr int starsForBonus = 55;
+
 /// Story levels are numbered from 1 to `lastLevel`; the two modes have numbers of their own.
 inline constexpr int endlessModeNumber = -1;
 inline constexpr int childModeNumber = -2;

@@ -1,0 +1,107 @@
+#include "core/game/social_service.h"
+
+#include <array>
+
+#include "core/game/level_config.h"
+#include "core/game/levelsdata.h"
+#include "platform/social_client.h"
+
+namespace zandor {
+namespace {
+
+constexpr const char* applicationId = "841686";
+constexpr const char* storyLeaderboard = "1098587";
+constexpr const char* endlessLeaderboard = "1094137";
+
+struct StageIds {
+    const char* room;
+    const char* leaderboard;
+    const char* soulOfLife;
+    const char* masterOfStage;
+};
+
+constexpr std::array<StageIds, stageCount> stageIds{{
+    {"Living Room", "1098557", "1560262", "1560282"},
+    {"Kitchen", "1098567", "1560322", "1560392"},
+    {"Garden", "1098577", "1560432", "1560452"},
+}};
+
+struct LevelAchievement {
+    int level;
+    const char* id;
+    const char* title;
+};
+
+constexpr std::array<LevelAchievement, 11> levelAchievements{{
+    {5, "1560232", "It's Just the Beginning"},
+    {12, "1560242", "Spray Them Up"},
+    {16, "1560252", "Bug Hunter"},
+    {20, "1560272", "Exterminator"},
+    {33, "1560292", "Sharp Killer"},
+    {36, "1560302", "Pie of Death"},
+    {40, "1560372", "Hero"},
+    {46, "1560402", "Into the Dark"},
+    {51, "1560412", "Tank Bomber"},
+    {57, "1560422", "Intelligence Specialist"},
+    {60, "1560442", "Legend"},
+}};
+
+const StageIds& idsOf(int stage) {
+    return stageIds.at(static_cast<std::size_t>(stage - 1));
+}
+
+void listStage(int stage, SocialCatalogue& catalogue) {
+    const StageIds& ids = idsOf(stage);
+    const std::string room = ids.room;
+    catalogue.leaderboards.push_back({ids.leaderboard, room + " Heroes"});
+
+    for (const auto& [level, id, title] : levelAchievements) {
+        if (stageOf(level) != stage) continue;
+        const std::string deed = isBossLevel(level) ? "Beat the boss of level " : "Win level ";
+        catalogue.achievements.push_back({id, title, deed + levelLabel(level)});
+    }
+    const auto earn = [&](int stars) { return "Earn " + std::to_string(stars) + " stars in the " + room; };
+    catalogue.achievements.push_back(
+        {ids.soulOfLife, "Soul of Life " + std::to_string(stage), earn(starsForBonus)});
+    catalogue.achievements.push_back(
+        {ids.masterOfStage, "Master of Stage " + std::to_string(stage), earn(starsPerStage)});
+}
+
+}  // namespace
+
+void SocialService::start() {
+    SocialCatalogue catalogue;
+    for (int stage = 1; stage <= stageCount; ++stage) listStage(stage, catalogue);
+    catalogue.leaderboards.push_back({storyLeaderboard, "Story Heroes"});
+    client_.start(applicationId, std::move(catalogue));
+}
+
+std::int64_t SocialService::postStageAndStoryHeroes(int stage) {
+    client_.setHighScore(idsOf(stage).leaderboard,
+                         saves_.calculatePlayerScore(firstLevelOf(stage), lastLevelOf(stage)));
+    const std::int64_t total = saves_.calculatePlayerScore(1, lastLevel);
+    client_.setHighScore(storyLeaderboard, total);
+    return total;
+}
+
+int SocialService::postEndlessHeroes() {
+    const int best = saves_.getEndlessHighScore();
+    client_.setHighScore(endlessLeaderboard, best);
+    return best;
+}
+
+void SocialService::unlockLevelAchievement(int level) {
+    for (const LevelAchievement& achievement : levelAchievements) {
+        if (achievement.level == level) client_.unlockAchievement(achievement.id);
+    }
+}
+
+void SocialService::unlockAchievementSoulOfLife(int stage) {
+    client_.unlockAchievement(idsOf(stage).soulOfLife);
+}
+
+void SocialService::unlockAchievementMasterOfStage(int stage) {
+    client_.unlockAchievement(idsOf(stage).masterOfStage);
+}
+
+}  // namespace zandor
