@@ -18,6 +18,7 @@ Platform::Platform(const PlatformSetup& setup, Host& program)
       alerts(stage_, device.screen(), touches) {}
 
 void Platform::step() {
+    downloader.deliver();
     clock.step();
     if (Scene* scene = director.scene()) scene->step();
     settle();

@@ -9,6 +9,7 @@
 #include "platform/device.h"
 #include "platform/director.h"
 #include "platform/display/draw_list.h"
+#include "platform/downloader.h"
 #include "platform/folder.h"
 #include "platform/host.h"
 #include "platform/random.h"
@@ -55,6 +56,7 @@ public:
     Clock clock;
     Random random;
     Audio audio;
+    Downloader downloader;
     TouchRouter touches;
     Director director;
     SocialClient social;

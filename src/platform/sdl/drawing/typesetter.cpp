@@ -1,0 +1,107 @@
+#include "platform/sdl/drawing/typesetter.h"
+
+#include <sstream>
+
+#include "platform/sdl/drawing/convert.h"
+#include "platform/sdl/drawing/surface.h"
+
+namespace zandor {
+namespace {
+
+constexpr Colour rimColour{42, 22, 8};
+constexpr double rimPerEm = 0.075;
+
+int widthOf(TTF_Font& font, const std::string& line) {
+    int width = 0;
+    TTF_SizeUTF8(&font, line.c_str(), &width, nullptr);
+    return width;
+}
+
+/// A word that is too long by itself gets a line of its own.
+void appendWrapped(std::vector<std::string>& lines, TTF_Font& font, std::string rest, double width) {
+    while (widthOf(font, rest) > width) {
+        std::size_t cut = rest.find(' ');
+        if (cut == std::string::npos) break;
+        for (std::size_t next = cut;
+             next != std::string::npos && widthOf(font, rest.substr(0, next)) <= width;
+             next = rest.find(' ', next + 1)) {
+            cut = next;
+        }
+        lines.push_back(rest.substr(0, cut));
+        rest.erase(0, cut + 1);
+    }
+    lines.push_back(std::move(rest));
+}
+
+void stamp(SDL_Surface& page, TTF_Font& font, const std::string& line, Colour colour, int x, int y) {
+    if (widthOf(font, line) == 0) return;
+    const OwnedSurface letters{
+        orFailTo(TTF_RenderUTF8_Blended(&font, line.c_str(), toSdl(colour)), "draw a text")};
+    SDL_Rect place{.x = x, .y = y};
+    SDL_BlitSurface(letters.get(), nullptr, &page, &place);
+}
+
+}  // namespace
+
+Typesetter::Library::Library() {
+    if (TTF_Init() != 0) failTo("start the font library");
+}
+
+void Typesetter::setScale(double pixelsPerPoint) {
+    pixelsPerPoint_ = pixelsPerPoint;
+    fonts_.clear();
+}
+
+Size Typesetter::measure(const std::string& text, const TextStyle& style) {
+    const Layout layout = layOut(text, style);
+    return {layout.width / pixelsPerPoint_, layout.height / pixelsPerPoint_};
+}
+
+Typesetter::Lettering Typesetter::set(const std::string& text, const TextStyle& style) {
+    const Layout layout = layOut(text, style);
+    const int rim = style.outlined ? std::max(1, wholePixels(style.size * pixelsPerPoint_ * rimPerEm)) : 0;
+    const int margin = rim + 1;
+    const Colour ink{style.colour.red, style.colour.green, style.colour.blue};
+
+    // The clear ground has the colour of the letters' edge, so that blending leaves no fringe.
+    Bitmap bitmap{layout.width + 2 * margin, layout.height + 2 * margin, faded(rim > 0 ? rimColour : ink, 0)};
+    const OwnedSurface page = surfaceOver(bitmap);
+    TTF_Font& font = fontFor(style);
+    int y = margin;
+    for (const std::string& line : layout.lines) {
+        const int x = margin + (style.centred ? (layout.width - widthOf(font, line)) / 2 : 0);
+        if (rim > 0) stamp(*page, fontFor(style, rim), line, rimColour, x - rim, y - rim);
+        stamp(*page, font, line, ink, x, y);
+        y += TTF_FontHeight(&font);
+    }
+    return {std::move(bitmap), margin};
+}
+
+TTF_Font& Typesetter::fontFor(const TextStyle& style, int rim) {
+    const int em = std::max(1, wholePixels(style.size * pixelsPerPoint_));
+    auto& font = fonts_[{style.font, em, rim}];
+    if (!font) {
+        const auto file = folder_ / (style.font == Font::system ? "Dosis-Medium.otf" : "Dosis-ExtraBold.otf");
+        font.reset(orFailTo(TTF_OpenFont(file.c_str(), em), "read the font " + file.string()));
+        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+        TTF_SetFontOutline(font.get(), rim);
+    }
+    return *font;
+}
+
+Typesetter::Layout Typesetter::layOut(const std::string& text, const TextStyle& style) {
+    TTF_Font& font = fontFor(style);
+    const double widest = style.wrapWidth > 0 ? style.wrapWidth * pixelsPerPoint_ : HUGE_VAL;
+    Layout layout;
+    std::istringstream paragraphs{text};
+    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+        appendWrapped(layout.lines, font, paragraph, widest);
+    }
+    for (const std::string& line : layout.lines) {
+        layout.width = std::max(layout.width, widthOf(font, line));
+        layout.height += TTF_FontHeight(&font);
+    }
+    return layout;
+}
+
+}  // namespace zandor
