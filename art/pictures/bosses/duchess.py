@@ -2,13 +2,14 @@
 
 from dataclasses import dataclass
 
+from ..bugs.anatomy import wing
 from ..kit.eyes import eye
 from ..kit.look import ball, gloss, inked, solid, tube
 from ..kit.palette import CHARCOAL, CREAM, GOLD, INK, PINK, RED, TEAL, WHITE, darken, lighten
 from ..kit.shapes import curve, oval, polar, polygon, star
 from ..kit.svg import fill, group, place, stroke
 from .parts import both_sides, bump, clutch, crack, dizzy_stars, fist, limb, lolling_tongue, mouth
-from .parts import plaster, stride, swung, wing
+from .parts import plaster, stride, swung
 
 SHELL = "#f02c78"
 FACE = "#c9a2ea"
@@ -129,7 +130,7 @@ def duchess(pose=Pose()):
         ball(*polar(22.5, bearing, (0, 29)), 2.4, 2.4, WHITE, line=0.8) for bearing in range(18, 170, 12)
     )
     wings = both_sides(
-        place(wing(38, 20, 1), 8, -6, pose.flap - 52), place(wing(29, 15, 1), 10, -2, pose.flap - 24)
+        place(wing(38, 18), 8, -6, pose.flap - 52), place(wing(29, 13), 10, -2, pose.flap - 24)
     )
     nursery = inked(oval(0, -23, 24, 27), darken(SHELL, 0.6)) + place(clutch(17, 20, 5.2, seed=3), 0, -24)
     return group(

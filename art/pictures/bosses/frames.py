@@ -76,4 +76,4 @@ def sinking_king():
 @picture("boss_head.png", 24, 20, centred=True)
 def progress_marker():
     """The top bar's marker in all three fights, so it is any angry bug in a crown."""
-    return king.badge()
+    return place(king.badge(), 0, 0.1, scale=0.95)

@@ -1,11 +1,11 @@
-"""King Zandor, boss of the garden and of every bug: an armoured stag beetle with a clockwork laser for an eye."""
+"""King Zandor, boss of the garden: an armoured stag beetle with a clockwork laser for an eye."""
 
 from dataclasses import dataclass
 
 from ..kit.eyes import eye
 from ..kit.look import ball, gloss, glow, inked, solid, sparkle, tube
 from ..kit.materials import nail
-from ..kit.palette import BRASS, CHARCOAL, CREAM, GOLD, INK, ORANGE, PURPLE, RED, STEEL, WHITE, WOOD_LIGHT
+from ..kit.palette import BRASS, CHARCOAL, CREAM, GOLD, INK, ORANGE, RED, STEEL, WHITE, WOOD_LIGHT
 from ..kit.palette import YELLOW, darken, lighten
 from ..kit.shapes import box, curve, oval, polar, polygon, star, taper
 from ..kit.svg import clipped, fill, group, linear, place, radial, stroke
@@ -60,9 +60,10 @@ def laser_eye(colour=None, opening=0.0):
 
 
 def _spike(x, y, length, turn):
-    cone = f"M{-length * 0.32} 0Q{-length * 0.2} {-length * 0.6} 0 {-length}Q{length * 0.2} {-length * 0.6} {length * 0.32} 0"
+    foot, waist, rise = length * 0.32, length * 0.2, length * 0.6
+    cone = f"M{-foot} 0Q{-waist} {-rise} 0 {-length}Q{waist} {-rise} {foot} 0Q0 {length * 0.22} {-foot} 0Z"
     return place(
-        solid(cone + f"Q0 {length * 0.22} {-length * 0.32} 0Z", CREAM, line=1.8, depth=length / 11),
+        solid(cone, CREAM, line=1.8, depth=length / 11),
         x,
         y,
         turn,
@@ -227,7 +228,7 @@ def body(pose, jaws=True):
     drops = [(-78, 34, 9, 120), (-88, 62, 7, 95), (80, 36, 9, -120), (90, 64, 7, -95)]
     return group(
         _back(),
-        {"cracking": _cracks(YELLOW), "beaten": _cracks(None) + plaster(58, -100, 44, 12, 2)}.get(pose.state),
+        {"cracking": _cracks(YELLOW), "beaten": _cracks(None) + plaster(58, -100, 44, 12)}.get(pose.state),
         _mantle(),
         place(head(pose, jaws), *_HEAD, -5 if pose.state == "beaten" else 0),
         (sweat_drop(*drop) for drop in drops) if pose.state == "cracking" else None,
@@ -244,8 +245,8 @@ def badge():
     """A crowned scowl that still reads at 24 by 20."""
     snarl = "M-4.5 5.5Q0 4 4.5 5.5Q4 8 0 7.6Q-4 8 -4.5 5.5Z"
     return group(
-        both_sides(solid(taper([(7, 0), (10, 4), (7.5, 8.6)], [3.4, 3, 0.6]), HORN, line=0.8, depth=0.5)),
-        solid(oval(0, 2.4, 8.6, 6.9), FACE, line=0.9, depth=0.9),
+        both_sides(solid(taper([(7, 0), (10, 4), (7.5, 8.6)], [3.4, 3, 0.6]), ORANGE, line=0.8, depth=0.5)),
+        solid(oval(0, 2.4, 8.6, 6.9), lighten(FACE), line=0.9, depth=0.9),
         place(crown(line=2.4), 0, -2.2, scale=(0.33, 0.22)),
         (place(eye(2.9, "angry", (0, 0.5), ARMOUR, inner=-side), 3.3 * side, 1.2) for side in (-1, 1)),
         inked(snarl, CREAM, 0.6),

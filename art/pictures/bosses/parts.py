@@ -1,12 +1,13 @@
-"""Limbs, wings, mouths and bruises that the bosses have in common."""
+"""Limbs, mouths, eggs and bruises that the bosses have in common."""
 
 import math
 import random
 
+from ..bugs import faces
 from ..kit.look import LINE, ball, glow, inked, solid
-from ..kit.palette import CREAM, GREEN, ICE, INK, LIME, PINK, RED, SKIN, SKY, WHITE, YELLOW, darken, lighten
+from ..kit.palette import CREAM, GREEN, INK, LIME, PINK, RED, WHITE, YELLOW, darken, lighten
 from ..kit.shapes import between, box, oval, polar, polygon, polyline, star, taper
-from ..kit.svg import clipped, fill, group, linear, place, stroke
+from ..kit.svg import clipped, fill, group, place, stroke
 
 THROAT = "#5c0f22"
 
@@ -48,16 +49,6 @@ def stride(legs, step, swing, side):
     """Legs, given as (drawing, hip), in the tripod gait of a walking insect; `step` is -1, 0 or 1."""
     moved = (swung(leg, hip, swing * step * side * (-1) ** index) for index, (leg, hip) in enumerate(legs))
     return place(group(moved), scale=(side, 1))
-
-
-def wing(length, width, line=LINE):
-    """A clear veined wing that points along +x from its root on the origin."""
-    shape = "M0 0C20 -30 60 -56 88 -34C112 -12 100 34 70 38C44 40 16 18 0 0Z"
-    veins = "M0 0Q50 -22 92 -22M0 0Q50 0 98 6M0 0Q40 18 74 34M48 -16L58 1L50 22M76 -21L82 4L72 32"
-    size = length / 100
-    sheet = fill(shape, linear((0, SKY, 0.75), (0.6, ICE, 0.8), (1, WHITE, 0.9), end=(1, 0)))
-    drawing = sheet + stroke(veins, darken(SKY, 0.4), 0.5 / size, 0.6) + stroke(shape, INK, line / size)
-    return place(drawing, scale=(size, width / 82))
 
 
 def fist(radius, colour=WHITE, line=LINE):
@@ -111,13 +102,9 @@ def clutch(rx, ry, egg, seed, line=LINE):
     return glow(0, 0, max(rx, ry) * 1.5, LIME) + group(eggs)
 
 
-def plaster(x, y, length, turn=0, line=LINE):
-    """Two sticking plasters, crossed."""
-    pad = fill(box(-length * 0.14, -length * 0.11, length * 0.28, length * 0.22, 1), lighten(SKIN, 0.7))
-    strip = (
-        inked(box(-length / 2, -length * 0.16, length, length * 0.32, length * 0.12), SKIN, line * 0.8) + pad
-    )
-    return place(place(strip, turn=45) + place(strip, turn=-45), x, y, turn)
+def plaster(x, y, length, turn=0):
+    """The small bugs' sticking plaster, in a boss's size."""
+    return place(faces.plaster(18), x, y, turn, length / 18)
 
 
 def crack(points, width=LINE, light=None):
@@ -129,7 +116,7 @@ def crack(points, width=LINE, light=None):
 def bump(x, y, size, turn=0, line=LINE):
     """The lump that rises where the mallet fell."""
     lump = solid("M-8 1C-8 -10 8 -10 8 1Q0 3 -8 1Z", lighten(RED, 0.3), line=line / size, depth=1.2)
-    return place(lump + plaster(0, -3, 9, line=line / size * 0.7), x, y, turn, size)
+    return place(lump + plaster(0, -3, 9), x, y, turn, size)
 
 
 def dizzy_stars(x, y, radius, phase, size, line=LINE):

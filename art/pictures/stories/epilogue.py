@@ -1,4 +1,4 @@
-"""The last panel, which is one tall drop: from the sleeping house, down a burrow, to what the king left behind."""
+"""The last panel, one tall drop: from the sleeping house, down a burrow, to what the king left behind."""
 
 from ..bosses import king
 from ..bosses.parts import both_sides, limb, mouth
@@ -18,9 +18,10 @@ from .underground import dripstones, root, stones, toadstool, watching_eyes
 
 NIGHT = "#141a52"
 DEPTHS = "#1a0c30"
+_SOIL = "#5e3a2c"
 _LAWN = 150
 _CAVE_TOP = 372
-_STRATA = [(_LAWN + 8, "#5e3a2c"), (220, "#54303a"), (284, "#42264a"), (346, "#2e1a44")]
+_STRATA = [(_LAWN + 8, _SOIL), (220, "#54303a"), (284, "#42264a"), (346, "#2e1a44")]
 
 
 def _sleeping_house():
@@ -59,7 +60,10 @@ def _burrow():
         (220, 420),
     ]
     tunnel = taper(course, [18, 22, 34, 40, 32, 28, 36, 42, 36, 28, 30, 44])
-    molehill = solid("M206 156Q218 134 228 132H244Q256 136 268 156Q236 164 206 156Z", _STRATA[0][1], depth=2)
+    mound = "M198 160Q202 150 212 149Q214 139 224 138Q228 128 238 131"
+    mound += "Q248 130 251 140Q261 141 263 150Q273 152 275 160Z"
+    crumbs = fill(oval(214, 155, 2.4, 1.4) + oval(256, 152, 2, 1.3) + oval(242, 136, 1.8, 1.1), "#94684e")
+    molehill = solid(mound, _SOIL, crumbs, paint=_SOIL, depth=1.4)
     return group(
         stroke(tunnel, "#94684e", 7, 0.8)
         + stroke(tunnel, "#94684e", 11, 0.6, stroke_dasharray="0.1 9 0.1 14"),
@@ -71,7 +75,9 @@ def _burrow():
             paint=DEPTHS,
             depth=0,
         ),
-        molehill + inked(oval(236, 135, 9, 3), DEPTHS),
+        molehill
+        + inked("M226 162V150C226 137 246 137 246 150V162Z", DEPTHS, 0)
+        + watching_eyes(236, 148, 0.65, YELLOW),
         place(soldier(RED, 1, "sly", toadstool(0, 3, 0.6, 20, GOLD), bandage()), 146, 231, -4, (-0.78, 0.78)),
         place(soldier(YELLOW, 2, "sly", bundle(), bandage()), 178, 227, -10, (-0.66, 0.66)),
         place(soldier(BLUE, 0, "sly") + place(egg(), 4, -50, 80, 0.8), 150, 320, 2, 0.64),
@@ -106,7 +112,8 @@ def _heir():
         PURPLE,
         0.55,
     )
-    shell = "M-62 -82L-46 -62L-32 -78L-16 -58L2 -72L18 -56L34 -76L48 -62L62 -84C72 -30 44 2 0 2C-44 2 -72 -30 -62 -82Z"
+    shell = "M-62 -82L-46 -62L-32 -78L-16 -58L2 -72L18 -56L34 -76L48 -62L62 -84"
+    shell += "C72 -30 44 2 0 2C-44 2 -72 -30 -62 -82Z"
     cap = solid(
         "M-36 0C-32 -40 32 -40 36 0L24 -8L14 4L0 -7L-12 4L-24 -8Z",
         CREAM,

@@ -18,7 +18,7 @@ from ..marks.emblems import sweat_drop
 from ..tools import bomb, hammer, racket, spray
 from . import pip, props
 from .cat import sleeping_cat, snores
-from .comic import PANEL_WIDTH, backdrop, balloon, caption, panel, rays, speed_lines, vignette
+from .comic import PANEL_WIDTH, balloon, caption, panel, rays, speed_lines, vignette
 from .outdoors import moon, stars
 from .troops import acorn_helmet, chef_on_foot, duchess_on_foot, soldier, toothpick
 from .underground import dripstones, root, watching_eyes
@@ -158,10 +158,10 @@ def war_council(height):
         place(king.king(king.Pose(laser=RED)), 152, 72, scale=0.58),
         ledge + place(ledge, PANEL_WIDTH, scale=(-1, 1)),
         place(duchess_on_foot(duchess.Pose(), ""), 34, 137, scale=2.1),
-        place(chef_on_foot(chef.Pose(), place(props.fork(), 1, 0, 10, 0.55)), 272, 138, scale=(-1.9, 1.9)),
+        place(chef_on_foot(chef.Pose(), place(props.fork(), 1, 0, 10, 0.55)), 272, 138, scale=(-1.8, 1.8)),
         _army(192),
         caption("But under the floor...", 6, 7),
-        balloon("That pie is MINE!", 232, 23, (196, 66), 14, shouted=True),
+        balloon("That pie is MINE!", 228, 21, (192, 62), 13.5, shouted=True),
     )
 
 

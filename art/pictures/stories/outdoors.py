@@ -1,5 +1,6 @@
 """Pip's house and the garden round it, seen from the side."""
 
+import itertools
 import random
 
 from ..kit.look import ball, glow, inked, solid, sparkle
@@ -19,12 +20,13 @@ from ..kit.palette import (
     lighten,
     mix,
 )
-from ..kit.shapes import between, box, curve, oval, polar, polygon, taper
+from ..kit.shapes import between, box, curve, lump, oval, polar, polygon, taper
 from ..kit.svg import fill, group, linear, place, stroke
 from ..rooms.foliage import BARK, bough, leaf
 from .comic import PANEL_WIDTH
 
 PARTY_COLOURS = (RED, YELLOW, TEAL, PINK, SKY)
+_STONE = "#f0d6a4"
 _ROOF = "#d9523a"
 
 
@@ -124,6 +126,24 @@ def fence(left, right, y, height, colour=CREAM):
         for index in range(int((right - left) / pitch) + 1)
     )
     return group(rails, pickets)
+
+
+def flagstones(x, top, bottom):
+    """A garden path that widens towards the reader."""
+    rows = itertools.cycle([(-1, 0, 1), (-0.52, 0.52)])
+    slabs, y, size = [], top, 9
+    while y < bottom:
+        slabs += [
+            place(
+                solid(lump(0, 0, size / 2, y + column, 0.1, 7), _STONE, line=0.8, depth=size / 24),
+                x + column * size,
+                y,
+                scale=(1, 0.42),
+            )
+            for column in next(rows)
+        ]
+        y, size = y + size * 0.49, size * 1.135
+    return group(slabs)
 
 
 def tufts(top, bottom, count, colour, seed):

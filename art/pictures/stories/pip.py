@@ -127,7 +127,7 @@ def _dungarees(legs):
 
 
 def pip(face, arms, legs, tilt=0):
-    """`face` is a `head`; `arms` and `legs` are each left then right, a leg being (knee, ankle, boot's turn)."""
+    """`face` is a `head`. Limbs go left then right, a leg being (knee, ankle, boot's turn)."""
     stripes = stroke("M-20 9H20M-20 17H20M-20 25H20", WHITE, 3, 0.8)
     return group(
         solid("M-15 3Q0 -4 15 3L18 34H-18Z", YELLOW, stripes),

@@ -6,15 +6,15 @@ from ..kit.look import contact_shadow, glow, inked, solid
 from ..kit.materials import wood
 from ..kit.palette import BLUE, CREAM, GOLD, INK, LEAF, LIME, ORANGE, PINK, RED, SKY, TEAL, WHITE, WOOD
 from ..kit.palette import WOOD_LIGHT, YELLOW, darken, lighten
-from ..kit.shapes import box, oval, polygon, star, taper
-from ..kit.svg import clipped, fill, group, linear, place, tinted
+from ..kit.shapes import oval, polygon, star, taper
+from ..kit.svg import fill, group, linear, place, tinted
 from ..marks.emblems import crown, ribbon
 from ..tools import hammer
 from . import outdoors, pip, props
 from .cat import sleeping_cat, snores
 from .comic import backdrop, balloon, caption, jagged, rays, speed_lines
 from .troops import bandage, bundle, chef_on_foot, duchess_on_foot, soldier
-from .underground import stones, watching_eyes
+from .underground import watching_eyes
 
 DUSK = "#3a2a7c"
 
@@ -29,7 +29,7 @@ def last_blow(height):
     legs = [((-22, 50), (-42, 52), 72), ((22, 46), (16, 64), 24)]
     girl = pip.pip(pip.head("roaring", pip.colander(), (0.8, 0.3), bounce=35), arms, legs)
     stars = [(246, 96, 9), (146, 146, 7), (270, 128, 6), (232, 70, 6)]
-    swoosh = taper([(104, 40), (146, 36), (178, 56), (190, 84)], [0.5, 10, 24, 34])
+    swoosh = taper([(118, 52), (148, 50), (172, 66), (182, 92)], [0.5, 8, 18, 26])
     return group(
         backdrop(height, SKY, lighten(SKY, 0.7)),
         outdoors.fair_cloud(24, 128, 1.2) + outdoors.fair_cloud(280, 70, 1),
@@ -46,7 +46,7 @@ def last_blow(height):
         contact_shadow(62, 203, 36, 5),
         place(girl, 76, 106, 8, 0.92),
         (solid(star(x, y, size, size / 2, turn=x, rounding=1), YELLOW, depth=1) for x, y, size in stars),
-        place(crown(), 270, 84, 38, 0.85),
+        place(crown(), 162, 34, -28, 0.8),
         place(title("BONK!", 0, 0, 42, ORANGE), 236, 29, 7),
         place(soldier(RED, 2, "startled"), 122, 210, scale=(-0.85, 0.85)),
         place(soldier(YELLOW, 1, "startled"), 20, 211, scale=(-0.8, 0.8)),
@@ -114,7 +114,6 @@ def celebration(height):
         (286, 140, 22, PINK),
         (14, 150, 18, SKY),
     ]
-    path = "M140 262H164Q190 330 250 470H50Q126 330 140 262Z"
     distance = group(
         place(outdoors.tree(), 22, 262, scale=0.95),
         place(outdoors.tree(lighten(LEAF, 0.1)), 288, 260, scale=0.8),
@@ -128,9 +127,9 @@ def celebration(height):
         (outdoors.firework(*burst) for burst in fireworks),
         outdoors.hill([222, 208, 226, 212], "#a878b0", "#7fa07a"),
         outdoors.hill([256, 254, 256], lighten(LIME, 0.1), LEAF),
-        fill(path, linear("#ffe2a0", "#e2b070")) + clipped(path, stones(280, height, 60, "#e8cfa4", seed=2)),
+        outdoors.tufts(272, height, 60, darken(LEAF, 0.22), seed=3),
+        outdoors.flagstones(152, 264, height),
         tinted("#ff9a7a", distance, amount=0.16),
-        outdoors.tufts(272, height, 50, darken(LEAF, 0.22), seed=3),
         outdoors.bunting((-4, 150), (152, 112), 22, 8) + outdoors.bunting((152, 112), (308, 158), 22, 8),
         contact_shadow(52, 378, 56, 8) + place(props.party_table(76), 50, 378),
         place(sleeping_cat(props.party_hat()), 50, 341, scale=(-0.86, 0.86)) + snores(18, 300),
