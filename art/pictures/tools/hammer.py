@@ -6,14 +6,14 @@ from functools import partial
 from ..effects.puffs import cloud
 from ..kit.look import inked
 from ..kit.palette import CREAM, INK, ORANGE, RED, SHADOW, STEEL, WHITE, WOOD_LIGHT, YELLOW, darken
-from ..kit.shapes import box, oval, polar, polygon, polyline
+from ..kit.shapes import box, lump, oval, polar, polygon, polyline
 from ..kit.svg import drop_shadow, fill, group, linear, place, radial, stroke
 from ..registry import picture, register
 from .parts import barrel, glint, part, swoosh
 
 # The finger is at the frame's bottom left corner, so that is where the head comes down.
-WRIST = (57, 55)
-SWING = (-33, -57, -82, -72)
+WRIST = (57, 53)
+SWING = (-40, -59, -80, -70)
 IMPACT = [
     (1, 65),
     (4, 61),
@@ -70,16 +70,33 @@ for number in range(len(SWING)):
 def crack():
     """A pale, shallow dent: anything dark with lines around it would be taken for a spider."""
     dice = random.Random(5)
-    splits = [
-        [polar(r + dice.uniform(-1.3, 1.3), bearing + dice.uniform(-10, 10)) for r in (2, 7, 12.5, 17)]
-        for bearing in range(10, 360, 51)
-    ]
-    inner, outer = (polygon(split[ring] for split in splits) for ring in (1, 2))
-    lines = "".join(polyline(split) for split in splits) + inner + outer
+    dent = lump(0, 0, 9.5, 3, 0.1, 8)
+    splits = "".join(
+        polygon(
+            [
+                *bends,
+                polar(1.1, bearing + 90, bends[2]),
+                polar(1.7, bearing + 90, bends[1]),
+                polar(2.4, bearing + 90, bends[0]),
+            ]
+        )
+        for bearing, reach in ((-70, 18), (15, 16), (70, 18.5), (170, 18), (215, 14))
+        for bends in [
+            [
+                polar(8.5 + (reach - 8.5) * step / 3, bearing + (-1) ** step * dice.uniform(3, 9))
+                for step in range(4)
+            ]
+        ]
+    )
+    chips = (
+        lump(*polar(dice.uniform(12, 17), bearing), dice.uniform(0.9, 1.7), bearing, 0.3, 5)
+        for bearing in (-35, -20, 42, 112, 130, 250)
+    )
     return group(
         fill(oval(0, 0, 19), radial((0.5, CREAM, 0.45), (1, CREAM, 0))),
-        fill(outer, linear((0, SHADOW, 0.3), (1, SHADOW, 0), end=(1, 1))),
-        fill(inner, linear((0, SHADOW, 0.3), (1, SHADOW, 0.05), end=(1, 1))),
-        place(stroke(lines, WHITE, 0.7, 0.6), 0.5, 0.6),
-        stroke(lines, INK, 0.6, 0.6),
+        place(stroke(dent, WHITE, 1.2, 0.7) + fill(splits, WHITE, 0.6), 0.6, 0.8),
+        fill(dent, linear((0, SHADOW, 0.5), (0.55, SHADOW, 0.16), (1, SHADOW, 0.04), end=(0.8, 1))),
+        stroke(dent, INK, 0.7, 0.55),
+        fill(splits, INK, 0.55),
+        (fill(chip, CREAM, stroke=INK, stroke_width=0.3) for chip in chips),
     )

@@ -3,9 +3,9 @@
 from functools import partial
 
 from ..kit.look import glow, solid
-from ..kit.palette import PAPER, WHITE
+from ..kit.palette import CREAM, PAPER, WHITE
 from ..kit.shapes import box
-from ..kit.svg import drop_shadow, place
+from ..kit.svg import drop_shadow, linear, place
 from ..registry import picture, register
 from .portraits import PORTRAITS
 
@@ -31,7 +31,13 @@ COUNTED_X = 7.5
 
 
 def icon(tool, x=0.0, width=58, height=44, scale=0.385):
-    card = solid(box(-width / 2, -height / 2, width, height, 7), PAPER, glow(x, 0, 26, WHITE), depth=1.2)
+    card = solid(
+        box(-width / 2, -height / 2, width, height, 7),
+        PAPER,
+        glow(x, 0, 26, WHITE),
+        depth=1.2,
+        paint=linear(CREAM, PAPER, "#f2d596"),
+    )
     return card + drop_shadow(place(PORTRAITS[tool](), x, -0.3, scale=scale), dx=0.6, dy=1.1, blur=0.6)
 
 
