@@ -8,7 +8,7 @@ namespace zandor {
 Renderer::Renderer(SDL_Renderer& output, const std::filesystem::path& assets, Box screen)
     : output_(output),
       screen_(screen),
-      viewport_(fittingViewport()),
+      viewport_(screen, outputSize(output)),
       pictures_(output, PictureFiles{assets}, viewport_.scale()),
       typesetter_(assets, viewport_.scale()),
       texts_(output, typesetter_) {
@@ -28,15 +28,8 @@ void Renderer::draw(const DrawList& list) {
     texts_.endFrame();
 }
 
-Viewport Renderer::fittingViewport() const {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(&output_, &width, &height);
-    return {screen_, sizeOf(width, height)};
-}
-
 void Renderer::followOutputSize() {
-    const Viewport before = std::exchange(viewport_, fittingViewport());
+    const Viewport before = std::exchange(viewport_, {screen_, outputSize(output_)});
     if (viewport_.area().size() == before.area().size()) return;
     pictures_.setScale(viewport_.scale());
     typesetter_.setScale(viewport_.scale());

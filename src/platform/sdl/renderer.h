@@ -39,7 +39,6 @@ private:
         OwnedTexture texture;
     };
 
-    [[nodiscard]] Viewport fittingViewport() const;
     void followOutputSize();
     void clear();
     void prepareSnapshot(const DrawList& list);

@@ -34,6 +34,13 @@ inline Size sizeOf(int width, int height) {
     return {static_cast<double>(width), static_cast<double>(height)};
 }
 
+inline Size outputSize(SDL_Renderer& renderer) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&renderer, &width, &height);
+    return sizeOf(width, height);
+}
+
 inline Colour faded(Colour colour, double alpha) {
     colour.alpha = static_cast<std::uint8_t>(std::lround(colour.alpha * std::clamp(alpha, 0.0, 1.0)));
     return colour;
