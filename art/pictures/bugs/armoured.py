@@ -14,14 +14,14 @@ _VISOR = "#221a26"
 
 
 def _dent(x, y, radius):
-    hollow = radial(darken(STEEL, 0.6), darken(STEEL, 0.25), WHITE, centre=(0.35, 0.3), radius=0.8)
+    hollow = radial(darken(STEEL, 0.8), darken(STEEL, 0.5), STEEL, centre=(0.35, 0.3), radius=0.8)
     return fill(lump(x, y, radius, 3, 0.15), hollow) + stroke(arc(x, y, radius, 150, 310), INK, FINE)
 
 
 def _battle_scars(damage):
     dents = (
-        _dent(6.5, -14, 4.6),
-        _dent(-8, -3.5, 3.6),
+        _dent(5.5, -15, 6.4),
+        _dent(-7.5, -4.5, 5.2),
         seam(polyline([(9, -10), (8, -6.5), (11, -4), (10, -1)]), STEEL),
     )
     hole = polygon(
@@ -96,7 +96,7 @@ def iron_bug(phase=0, mood=None, damage=0):
         swaying(
             phase,
             2,
-            damage < 2 and spikes,
+            damage == 0 and spikes,
             solid(shell, STEEL, plates, ridge, rivets, _battle_scars(damage), depth=2.2, paint=_POLISH),
             damage < 2 and gloss(-7, -18.5, 3.4, 1.3),
         ),

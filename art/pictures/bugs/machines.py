@@ -143,9 +143,9 @@ def _dynamite(phase):
 
 def spy_bug(phase=0):
     """On the player's side: hat, dark glasses, trench coat, and a present for the nearest tank."""
-    coat, felt, skin = "#e0b46c", "#4c4660", "#8fd66a"
-    tails = plump([(0, -24), (4, -28), (12.5, -25), (14, -12), (13, 2), (9, 10), (0, 12)])
-    belt = stroke(bow(15, -13, -1), darken(coat, 0.45), 3)
+    coat, felt, skin = "#f3ead2", "#4c4660", "#8fd66a"
+    tails = plump([(0, -24), (5, -28.5), (14.5, -25), (11.6, -12), (14, 1), (9, 10), (0, 12)])
+    belt = stroke(bow(15, -13, -1), felt, 3.4)
     layout = [
         [(9, -15), (17.5, -18), (20, -24)],
         [(10, -6), (18, -7), (21.3, -3)],
