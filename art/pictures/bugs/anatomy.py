@@ -1,4 +1,4 @@
-"""What bugs are built from. Layouts give a bug's right side on the page (+x); the left is its mirror image."""
+"""What bugs are built from. Layouts give a bug's right side on the page (+x); the left mirrors it."""
 
 import math
 
@@ -55,7 +55,7 @@ def swaying(phase, degrees, *children, pivot=0):
 
 
 def limb(points, colour, width, foot=None, band=None):
-    """A jointed leg that thins towards its tip, with a round `foot` and a `band` at each joint if coloured."""
+    """A jointed, tapering leg, with an optional colour of `foot` and of `band` at the joints."""
     bones = list(zip(points, points[1:]))
     widths = [width * (1 - 0.42 * joint / len(bones)) for joint in range(len(points))]
     shape = "".join(taper(bone, widths[index : index + 2]) for index, bone in enumerate(bones))
@@ -68,7 +68,7 @@ def limb(points, colour, width, foot=None, band=None):
 
 
 def legs(layout, phase, colour, width=2, stride=14, **trim):
-    """All the legs, in an insect's gait: each swings against its neighbours, and tucks in while it is lifted."""
+    """All the legs, in an insect's gait: each swings against its neighbours, and tucks in while lifted."""
     drawn = []
     for index, points in enumerate(layout):
         for side in SIDES:

@@ -56,7 +56,7 @@ def shield_bug(phase=0, mood="open"):
 
 
 def golden_bug(colour=GOLD, shining=True):
-    """The game's star, 40 by 42 points, bold enough to read at half that. A dull colour makes the unearned one."""
+    """The game's star, 40 by 42 points, and legible at half that. A dull colour makes the unearned one."""
     deep = darken(colour, 0.22)
     layout = [
         [(7, -9), (14, -12), (15.5, -15)],

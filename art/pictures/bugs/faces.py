@@ -24,7 +24,8 @@ def laugh(size):
 
 def grin(size):
     """All teeth."""
-    shape = f"{bow(size, -size * 0.3, size * 0.12)}C{size * 0.7} {size * 0.7} {-size * 0.7} {size * 0.7} {-size} {-size * 0.3}Z"
+    jaw = size * 0.7
+    shape = f"{bow(size, -size * 0.3, size * 0.12)}C{jaw} {jaw} {-jaw} {jaw} {-size} {-size * 0.3}Z"
     gaps = "".join(polyline([(size * x, -size), (size * x, size)]) for x in (-0.42, 0, 0.42))
     return fill(shape, WHITE) + clipped(shape, stroke(gaps, INK, 0.4)) + stroke(shape, INK, 0.75)
 

@@ -9,5 +9,5 @@ materials   wood, paper, grain and nails
 lettering   Dosis as outlines, plain or as a title
 raster      between SVG, Pillow and numpy
 
-Everything is in points with y downwards, angles are in degrees clockwise, and the light falls from the top left.
+Everything is in points with y downwards, angles are in degrees clockwise, and light falls from the top left.
 """

@@ -56,7 +56,7 @@ def wood_grain(x, y, width, height, colour=WOOD, seed=1, knots=1):
 
 
 def wood(x, y, width, height, colour=WOOD, radius=4, seed=1, knots=1, shape=None, line=LINE, upright=False):
-    """A bevelled board, or any `shape` sawn from within that area. The grain runs along x unless `upright`."""
+    """A bevelled board, or any `shape` sawn from within that area. Grain runs along x unless `upright`."""
     if upright:
         grain = place(wood_grain(y, -x - width, height, width, colour, seed, knots), turn=90)
     else:
