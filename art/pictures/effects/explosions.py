@@ -4,6 +4,7 @@ import random
 
 import numpy
 
+from ..bugs.machines import cog
 from ..kit.look import glow, inked, solid, sparkle, tube
 from ..kit.palette import BRASS, INK, ORANGE, SKY, STEEL, WHITE, YELLOW
 from ..kit.raster import embed
@@ -131,13 +132,8 @@ def bomb_blast():
 def _scrap(age):
     """Cogs, nuts and springs on their way out."""
     dice = random.Random(7)
-    teeth = polygon(
-        polar(r, 45 * tooth + lead)
-        for tooth in range(8)
-        for r, lead in ((6.5, 0), (9.5, 7), (9.5, 23), (6.5, 30))
-    )
     pieces = (
-        solid(teeth, BRASS, line=1, depth=0.8) + fill(oval(0, 0, 2.4), INK),
+        solid(cog(9.5), BRASS, line=1, depth=0.8) + fill(oval(0, 0, 2.4), INK),
         tube(curve((step * 2.6 - 9, (-1) ** step * 4) for step in range(8)), STEEL, 1.4, 0.8),
         solid(star(0, 0, 6, 5.2, 6), STEEL, line=1, depth=0.8) + inked(oval(0, 0, 2), INK),
     )

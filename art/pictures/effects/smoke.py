@@ -4,7 +4,7 @@ import random
 
 from ..kit.palette import WHITE, mix
 from ..kit.shapes import oval, polar, taper
-from ..kit.svg import blurred, clipped, fill, group, linear, masked, place, radial
+from ..kit.svg import blurred, clipped, fill, linear, masked, place, radial
 from ..registry import picture
 
 DUSK = "#6f6788"
@@ -53,6 +53,11 @@ def _roll(radius, brightness, dice):
     )
 
 
+def _wisp(bearing, dice):
+    x, y = polar(102, bearing)
+    return place(fill(_curl(dice.uniform(13, 19), bearing + 150, 1, 4), PEARL, 0.75), x * 1.44, y)
+
+
 @picture("fog1.png", 356, 260, centred=True, quality=100)
 def fog():
     dice = random.Random(12)
@@ -65,11 +70,7 @@ def fog():
         place(_roll(radius * dice.uniform(0.82, 1.15), 0.38 - (x + y) / 300, dice), x * 1.55, y + 4, x / 4)
         for x, y, radius in sorted(spots, key=lambda spot: spot[1])
     ]
-    wisps = (
-        place(fill(_curl(dice.uniform(13, 19), bearing + 150, 1, 4), PEARL, 0.75), x * 1.44, y)
-        for bearing in range(20, 360, 47)
-        for x, y in [polar(102, bearing)]
-    )
+    wisps = [_wisp(bearing, dice) for bearing in range(20, 360, 47)]
     thinning = fill(oval(0, 0, 178, 130), radial((0.6, WHITE, 1), (0.85, WHITE, 0.62), (1, WHITE, 0)))
     haze = fill(oval(0, 0, 176, 128), radial((0.62, mix(ASH, DUSK, 0.25), 1), (1, ASH, 0)))
     return haze + masked(thinning, wisps, blurred(0.5, rolls, margin=0.05))

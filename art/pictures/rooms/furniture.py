@@ -2,7 +2,7 @@
 
 import random
 
-from ..kit.look import ball, gloss, inked, solid
+from ..kit.look import ball, gloss, inked, solid, sparkle
 from ..kit.materials import nail, wood
 from ..kit.palette import (
     BLUE,
@@ -162,7 +162,7 @@ def sofa():
             dy=1,
         ),
         drop_shadow(_knitted_throw(), dy=1, blur=1),
-        drop_shadow(place(cushion(14, MUSTARD), -80, -6, -16), blur=1),
+        drop_shadow(place(cushion(14, MUSTARD), -80, -3, -16), blur=1),
     )
 
 
@@ -184,7 +184,7 @@ def glass_table():
     left, top, width, height, rail = -99.5, -93, 193, 165, 7
     outer = box(left, top, width, height, 13)
     pane = box(left + rail, top + rail, width - 2 * rail, height - 2 * rail, 7)
-    streaks = ((-70, 26, 0.2), (-34, 7, 0.26), (96, 14, 0.15), (118, 4, 0.2))
+    streaks = ((-70, 26, 0.3), (-34, 7, 0.4), (96, 14, 0.26), (118, 4, 0.36))
     corners = [(x, y) for x in (left + 7, left + width - 7) for y in (top + 7, top + height - 7)]
     return group(
         cast_shadow(
@@ -202,7 +202,7 @@ def glass_table():
             )
             for x, y in corners[1::2]
         ),
-        fill(pane, linear((0, "#d8f6ff", 0.36), (0.5, "#8fd8e8", 0.2), (1, "#5fbcd0", 0.32), end=(1, 1))),
+        fill(pane, linear((0, "#b8ecff", 0.42), (0.5, "#62c4ea", 0.26), (1, "#3fa4d8", 0.38), end=(1, 1))),
         clipped(
             pane,
             (
@@ -224,6 +224,8 @@ def glass_table():
         stroke(outer + pane, INK, 1.3),
         (nail(x, y, 4.2, BRASS) for x, y in corners),
         place(_teacup(), 68, -67, 35),
+        sparkle(-78, -72, 8),
+        sparkle(72, 52, 6),
     )
 
 

@@ -22,14 +22,17 @@ def _hairs(width, top, bottom, seed):
         yield fill(taper([(x, y), (x * 1.1, y + 4), (x * 1.28, y + 9)], [0.3, 1.2, 0.2]), tone, 0.55)
 
 
-def head():
-    """From above, snout up: the neck is at the origin and the nose at (SNOUT_X, -54)."""
+def head(gaze):
+    """From above, snout up: the neck is at the origin and the nose at (SNOUT_X, -54). `gaze` turns the eyes."""
     face = taper([(0, -4), (-2, -20), (-9, -37), (SNOUT_X, -52)], [33, 21, 11, 8])
     return group(
-        (solid(oval(x, 2, 7, 8), FUR, fill(oval(x * 1.08, 2, 3.6, 4.6), PINK)) for x in (-18, 18)),
+        (
+            solid(oval(x, 2, 7, 8), FUR, fill(oval(x * 1.08, 2, 3.2, 4.2), lighten(PINK, 0.3)))
+            for x in (-18, 18)
+        ),
         solid(face, lighten(FUR, 0.25), stroke("M-12 -32l9 -4M-15 -38l8 -4", darken(FUR, 0.4), 0.9)),
         ball(SNOUT_X, -53, 5.2, 4, CHARCOAL),
-        place(eyes(6, "sly", lid=FUR), -1, -11, 176),
+        place(eyes(6.4, "angry", look=(0, 0), lid=FUR), -1, -11, gaze),
     )
 
 
@@ -65,19 +68,19 @@ def walking():
     body = blob([(0, -38), (19, -28), (26, 2), (21, 30), (0, 42), (-21, 30), (-26, 2), (-19, -28)])
     saddle = "M-28 -24L0 -4L28 -24V-6L0 18L-28 -6Z"
     animal = group(
-        (_paw(*spot) for spot in [(-21, -18, -32), (22, -12, 36), (-20, 32, -42), (20, 26, 38)]),
+        (_paw(*spot) for spot in [(-20, -18, -30), (20, -12, 32), (-20, 32, -42), (20, 26, 38)]),
         solid(polygon(tufts, 2), darken(FUR, 0.15), _hairs(17, 36, 84, 1)),
         solid(
             body, FUR, fill(saddle, CHARCOAL, stroke=CREAM, stroke_width=3), _hairs(22, -30, 34, 2), depth=3
         ),
-        place(head(), 0, -36),
+        place(head(-4), 0, -36),
     )
     return drop_shadow(animal, blur=1.2)
 
 
 def portrait():
     tongue = tube("M-16 -54C-20 -68 -6 -68 -2 -58S14 -48 14 -55", PINK, 2.6)
-    return place(tongue + head(), 18, -22, 222, (-1.15, 1.15))
+    return place(tongue + head(176), 18, -22, 222, (-1.15, 1.15))
 
 
 @picture("anteater_triangle.png", 96, 82, centred=True)
@@ -87,7 +90,7 @@ def gulp():
         taper([(x, -36 + abs(x) % 9), (x * 0.5, -4), (x * 0.1, 30)], [0.3, 2.2, 0.5])
         for x in (-40, -24, -9, 8, 25, 40)
     )
-    tongue = curve([(0, 41), (-4, 27), (6, 13), (-7, -3), (5, -18), (14, -13), (9, -8)])
+    tongue = curve([(0, 37), (-4, 27), (6, 13), (-7, -3), (5, -18), (14, -13), (9, -8)])
     return group(
         fill(funnel, linear((0, SKY, 0), (0.4, WHITE, 0.35), (1, WHITE, 0.7))),
         stroke(draughts, INK, 0.8, 0.2),

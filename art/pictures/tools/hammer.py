@@ -6,8 +6,8 @@ from functools import partial
 from ..effects.puffs import cloud
 from ..kit.look import inked
 from ..kit.palette import CREAM, INK, ORANGE, RED, SHADOW, STEEL, WHITE, WOOD_LIGHT, YELLOW, darken
-from ..kit.shapes import box, lump, oval, polar, polygon, polyline
-from ..kit.svg import drop_shadow, fill, group, linear, place, radial, stroke
+from ..kit.shapes import box, lump, oval, polar, polygon, polyline, star
+from ..kit.svg import drop_shadow, fill, group, linear, place, stroke
 from ..registry import picture, register
 from .parts import barrel, glint, part, swoosh
 
@@ -66,34 +66,27 @@ for number in range(len(SWING)):
     register(f"crutch{number + 1}.png", 65, 66, partial(strike, number))
 
 
+def _split(bearing, reach, dice):
+    """A crack that zigzags out from the rim of the dent and narrows to nothing."""
+    bends = [
+        polar(10.5 + (reach - 10.5) * step / 3, bearing + (-1) ** step * dice.uniform(3, 9))
+        for step in range(4)
+    ]
+    far_side = [polar(width, bearing + 90, bend) for width, bend in zip((2.4, 1.7, 1.1), bends)]
+    return polygon(bends + far_side[::-1])
+
+
 @picture("hammer_effect.png", 39, 39, centred=True)
 def crack():
     """A pale, shallow dent: anything dark with lines around it would be taken for a spider."""
     dice = random.Random(5)
-    dent = lump(0, 0, 9.5, 3, 0.1, 8)
-    splits = "".join(
-        polygon(
-            [
-                *bends,
-                polar(1.1, bearing + 90, bends[2]),
-                polar(1.7, bearing + 90, bends[1]),
-                polar(2.4, bearing + 90, bends[0]),
-            ]
-        )
-        for bearing, reach in ((-70, 18), (15, 16), (70, 18.5), (170, 18), (215, 14))
-        for bends in [
-            [
-                polar(8.5 + (reach - 8.5) * step / 3, bearing + (-1) ** step * dice.uniform(3, 9))
-                for step in range(4)
-            ]
-        ]
-    )
+    dent = star(0, 0, 12.5, 9.8, 7, 10, 0.6)
+    splits = "".join(_split(*each, dice) for each in ((-52, 19), (128, 19), (160, 15)))
     chips = (
-        lump(*polar(dice.uniform(12, 17), bearing), dice.uniform(0.9, 1.7), bearing, 0.3, 5)
+        lump(*polar(dice.uniform(14, 17), bearing), dice.uniform(0.9, 1.7), bearing, 0.3, 5)
         for bearing in (-35, -20, 42, 112, 130, 250)
     )
     return group(
-        fill(oval(0, 0, 19), radial((0.5, CREAM, 0.45), (1, CREAM, 0))),
         place(stroke(dent, WHITE, 1.2, 0.7) + fill(splits, WHITE, 0.6), 0.6, 0.8),
         fill(dent, linear((0, SHADOW, 0.5), (0.55, SHADOW, 0.16), (1, SHADOW, 0.04), end=(0.8, 1))),
         stroke(dent, INK, 0.7, 0.55),

@@ -9,8 +9,8 @@ from ..kit.svg import clipped, drop_shadow, fill, group, place, stroke
 from ..registry import register
 from .parts import PEN, barrel, swoosh
 
-WRIST = (0, 43)
-SWING = (17, 0, -17)
+WRIST = (0, 41)
+SWING = (16, 0, -17)
 HEAD = blob([(0, -50), (19, -41), (25, -21), (17, 0), (0, 9), (-17, 0), (-25, -21), (-19, -41)])
 
 
@@ -41,12 +41,12 @@ def swat(frame):
     turn = SWING[frame]
 
     def swung(angle):
-        return place(place(upright(), 0, -52), *WRIST, angle, 0.8)
+        return place(place(upright(), 0, -52), *WRIST, angle, 0.77)
 
     return group(
         group(swung(turn + 9), opacity=0.22) if frame else None,
         swoosh(WRIST, (46, 58, 70), -58, turn - 73, 3) if frame else None,
-        drop_shadow(swung(turn), dx=1, dy=2, blur=1),
+        drop_shadow(swung(turn), dx=0.6, dy=1.2, blur=0.8, opacity=0.25),
     )
 
 
