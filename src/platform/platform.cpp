@@ -13,7 +13,7 @@ Platform::Platform(const PlatformSetup& setup, Host& program)
       random(setup.seed),
       audio(clock, program.makeSpeaker(clock)),
       director(clock, stage_, touches),
-      social(documents),
+      social(documents, stage_, clock, touches),
       overlay(stage_.add()),
       alerts(stage_, device.screen(), touches) {}
 
@@ -31,7 +31,8 @@ void Platform::touch(const Touch& touch) {
 }
 
 bool Platform::key(Key key) {
-    const bool consumed = alerts.isOpen() || (onKeyEvent && onKeyEvent(key));
+    const bool consumed =
+        alerts.isOpen() || (key == Key::back && social.closeDashboard()) || (onKeyEvent && onKeyEvent(key));
     settle();
     return consumed;
 }

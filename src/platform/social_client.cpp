@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/dashboard.h"
 #include "platform/folder.h"
 
 namespace zandor {
@@ -23,6 +24,11 @@ SocialRecords readRecords(const std::string& text) {
 
 }  // namespace
 
+SocialClient::SocialClient(const Folder& documents, Node& parent, Clock& clock, TouchRouter& touches)
+    : documents_(documents), view_(parent.add()), clock_(clock), touches_(touches) {}
+
+SocialClient::~SocialClient() = default;
+
 void SocialClient::start(const std::string& applicationId, SocialCatalogue catalogue) {
     if (catalogue_) return;
     catalogue_ = std::move(catalogue);
@@ -37,6 +43,24 @@ void SocialClient::setHighScore(const std::string& leaderboard, std::int64_t sco
 void SocialClient::unlockAchievement(const std::string& achievement) {
     keepIfBetter(achievement, 1);
     requested({.kind = "unlockAchievement", .id = achievement});
+}
+
+void SocialClient::showDashboard() {
+    if (!catalogue_) return;
+    closeDashboard();
+    touches_.dropTouches();
+    dashboard_ = std::make_unique<Dashboard>(view_, clock_, touches_, *catalogue_,
+                                             readRecords(documents_.read(recordsFile).value_or("")));
+    dashboard_->closePressed.connect([this] { closeDashboard(); });
+    requested({.kind = "dashboard"});
+}
+
+bool SocialClient::closeDashboard() {
+    if (!dashboard_) return false;
+    touches_.dropTouches();
+    view_.removeChildren();
+    dashboard_.reset();
+    return true;
 }
 
 void SocialClient::keepIfBetter(const std::string& id, std::int64_t value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,11 @@
 
 namespace zandor {
 
+class Clock;
+class Dashboard;
 class Folder;
+class Node;
+class TouchRouter;
 
 struct SocialRequest {
     /// "start", "setHighScore", "unlockAchievement" or "dashboard".
@@ -23,7 +28,9 @@ struct SocialRequest {
 /// Leaderboards and achievements, kept on the device across runs.
 class SocialClient {
 public:
-    explicit SocialClient(const Folder& documents) : documents_(documents) {}
+    /// The dashboard opens in a group of its own, put on top of `parent` now.
+    SocialClient(const Folder& documents, Node& parent, Clock& clock, TouchRouter& touches);
+    ~SocialClient();
 
     /// Only the first call counts.
     void start(const std::string& applicationId, SocialCatalogue catalogue);
@@ -32,13 +39,22 @@ public:
     void setHighScore(const std::string& leaderboard, std::int64_t score);
     void unlockAchievement(const std::string& achievement);
 
+    /// Covers the scene until it is closed. Does nothing before `start`.
+    void showDashboard();
+    /// False when it was not open.
+    bool closeDashboard();
+
     Signal<const SocialRequest&> requested;
 
 private:
     void keepIfBetter(const std::string& id, std::int64_t value);
 
     const Folder& documents_;
+    Node& view_;
+    Clock& clock_;
+    TouchRouter& touches_;
     std::optional<SocialCatalogue> catalogue_;
+    std::unique_ptr<Dashboard> dashboard_;
 };
 
 }  // namespace zandor

@@ -9,6 +9,7 @@ namespace {
 struct ToolFacts {
     Tool tool;
     std::string_view name;
+    std::string_view icon;
     int price = 10;
     bool unlimited = false;
 };
@@ -17,26 +18,26 @@ using enum Tool;
 
 constexpr auto tools = std::to_array<ToolFacts>({
     {.tool = Finger, .name = "Finger", .unlimited = true},
-    {.tool = Hammer, .name = "Hammer", .price = 10, .unlimited = true},
-    {.tool = Racket, .name = "Racket", .price = 10, .unlimited = true},
-    {.tool = Capsule, .name = "Capsule", .price = 10, .unlimited = true},
-    {.tool = Knife, .name = "Knife", .price = 120, .unlimited = true},
-    {.tool = Remote, .name = "Remote", .price = 120, .unlimited = true},
-    {.tool = Bomb, .name = "Bomb", .price = 40},
-    {.tool = Fire, .name = "Fire", .price = 90},
-    {.tool = Saw, .name = "Saw", .price = 80},
-    {.tool = Mine, .name = "Mine", .price = 50},
-    {.tool = Poison, .name = "Poison", .price = 15},
-    {.tool = Laser, .name = "Laser", .price = 150},
-    {.tool = Spray, .name = "Spray", .price = 100},
-    {.tool = Electricity, .name = "Electricity", .price = 120},
-    {.tool = Ice, .name = "Ice", .price = 80},
-    {.tool = Radar, .name = "Radar", .price = 150},
-    {.tool = NightRadar, .name = "NightRadar", .price = 250},
-    {.tool = SpyBug, .name = "SpyBug", .price = 200},
-    {.tool = Net, .name = "Net", .price = 50},
-    {.tool = Anteater, .name = "Anteater"},
-    {.tool = Tree, .name = "Tree"},
+    {.tool = Hammer, .name = "Hammer", .icon = "hammer_icon.png", .price = 10, .unlimited = true},
+    {.tool = Racket, .name = "Racket", .icon = "racket_icon.png", .price = 10, .unlimited = true},
+    {.tool = Capsule, .name = "Capsule", .icon = "salt_icon.png", .price = 10, .unlimited = true},
+    {.tool = Knife, .name = "Knife", .icon = "knife_icon.png", .price = 120, .unlimited = true},
+    {.tool = Remote, .name = "Remote", .icon = "remote_icon.png", .price = 120, .unlimited = true},
+    {.tool = Bomb, .name = "Bomb", .icon = "bomb_icon.png", .price = 40},
+    {.tool = Fire, .name = "Fire", .icon = "fire_icon.png", .price = 90},
+    {.tool = Saw, .name = "Saw", .icon = "saw_icon.png", .price = 80},
+    {.tool = Mine, .name = "Mine", .icon = "mine_icon.png", .price = 50},
+    {.tool = Poison, .name = "Poison", .icon = "poison_icon.png", .price = 15},
+    {.tool = Laser, .name = "Laser", .icon = "laser_icon.png", .price = 150},
+    {.tool = Spray, .name = "Spray", .icon = "spray_icon.png", .price = 100},
+    {.tool = Electricity, .name = "Electricity", .icon = "elec_icon.png", .price = 120},
+    {.tool = Ice, .name = "Ice", .icon = "ice_icon.png", .price = 80},
+    {.tool = Radar, .name = "Radar", .icon = "radar_icon.png", .price = 150},
+    {.tool = NightRadar, .name = "NightRadar", .icon = "n_radar_icon.png", .price = 250},
+    {.tool = SpyBug, .name = "SpyBug", .icon = "spy_icon.png", .price = 200},
+    {.tool = Net, .name = "Net", .icon = "net_icon.png", .price = 50},
+    {.tool = Anteater, .name = "Anteater", .icon = "anteater_icon.png"},
+    {.tool = Tree, .name = "Tree", .icon = "tree_icon.png"},
 });
 
 const ToolFacts& factsOf(Tool tool) {
@@ -52,6 +53,10 @@ std::string_view toolName(Tool tool) {
 std::optional<Tool> toolNamed(std::string_view name) {
     const auto* const found = std::ranges::find(tools, name, &ToolFacts::name);
     return found == tools.end() ? std::nullopt : std::optional{found->tool};
+}
+
+std::string iconFileOf(Tool tool) {
+    return std::string{factsOf(tool).icon};
 }
 
 int getToolPrice(Tool tool) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,9 @@ using Basket = std::vector<ToolEntry>;
 
 std::string_view toolName(Tool tool);
 std::optional<Tool> toolNamed(std::string_view name);
+
+/// The picture that stands for a tool in the basket and on the toolbar; empty for the finger.
+std::string iconFileOf(Tool tool);
 
 /// In coins, for one charge or for the whole of an unlimited tool.
 int getToolPrice(Tool tool);

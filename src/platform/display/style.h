@@ -33,4 +33,14 @@ struct TextStyle {
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
+/// White letters, for wood and dark grounds.
+constexpr TextStyle lightText(double size) {
+    return {.size = size, .outlined = true};
+}
+
+/// Dark letters, for paper.
+constexpr TextStyle inkText(double size) {
+    return {.size = size, .colour = {26, 15, 0}};
+}
+
 }  // namespace zandor

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/scene.h"
+
+namespace zandor {
+
+class Node;
+
+/// A plainer main menu, of pictures alone. No part of the game leads here.
+class MenuLayout : public Scene {
+public:
+    explicit MenuLayout(Node& view);
+};
+
+}  // namespace zandor
