@@ -15,13 +15,15 @@ public:
 
     void changeLives(int amount) {
         if (!count_) return;
-        *count_ += amount;
-        changed(*count_);
-        if (*count_ <= 0) {
-            ranOut();
-        } else if (amount == -1) {
-            sounds_.playSound(Sound::bugEscped);
-        }
+        setLives(*count_ + amount);
+        if (*count_ > 0 && amount == -1) sounds_.playSound(Sound::bugEscped);
+    }
+
+    void setLives(int lives) {
+        if (!count_) return;
+        count_ = lives;
+        changed(lives);
+        if (lives <= 0) ranOut();
     }
 
     Signal<int> changed;

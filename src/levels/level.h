@@ -1,0 +1,35 @@
+#pragma once
+
+#include "bugs/swarm.h"
+#include "core/field/night.h"
+#include "core/field/screen_shake.h"
+#include "core/field/top_bar.h"
+#include "levels/win_check.h"
+#include "platform/scene.h"
+
+namespace zandor {
+
+struct LevelSetup {
+    Picture room;
+    TopBar::Style style = TopBar::Style::plain;
+    /// The steps of the top bar's marker: a level's seconds, a boss's hits or the kills of a time bonus.
+    int progressSteps = 1;
+};
+
+/// One game on the play field, of the story or of a mode, as `Game::currentLevelNumber` says. It owns
+/// the field, the bugs and the tools and wires them together; what attacks is up to the derived scene.
+class Level : public Scene {
+public:
+    Level(Game& game, Node& view, const LevelSetup& setup);
+
+    void step() override { field.physics.step(); }
+
+    Field field;
+    TopBar topBar;
+    Night night{field};
+    ScreenShake shake{field};
+    Swarm swarm{field};
+    WinCheck winCheck;
+};
+
+}  // namespace zandor
