@@ -21,6 +21,19 @@ Route Route::to(Number x, Number y, double speed) const {
     return route;
 }
 
+Route Route::via(std::initializer_list<Halt> halts) const {
+    Route route = *this;
+    for (const Halt& halt : halts)
+        route.stops_.push_back({{halt.x, halt.y}, {.delay = halt.wait, .speed = halt.speed.value_or(pace_)}});
+    return route;
+}
+
+Route Route::via(const std::vector<Point>& points, Duration wait) const {
+    Route route = *this;
+    for (const Point point : points) route.stops_.push_back({point, {.delay = wait, .speed = pace_}});
+    return route;
+}
+
 Route Route::wait(Duration delay) const {
     return withLast(&DelayPoint::delay, delay);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "bugs/chance.h"
@@ -40,12 +41,24 @@ using DelayPoints = std::vector<DelayPoint>;
 /// Each call gives a longer route, so several can share a beginning.
 class [[nodiscard]] Route {
 public:
+    /// `{x, y, wait}`, and after them the speed of the leg that ends here, if it is not the route's pace.
+    struct Halt {
+        Number x;
+        Number y;
+        Duration wait = 0ms;
+        std::optional<double> speed;
+    };
+
     explicit Route(Spot start) : stops_{{start, {}}} {}
 
     /// The speed of the legs that follow, where they name none.
     Route pace(double speed) const;
     Route to(Number x, Number y) const { return to(x, y, pace_); }
     Route to(Number x, Number y, double speed) const;
+    /// Several stops at once.
+    Route via(std::initializer_list<Halt> halts) const;
+    /// The same wait at each.
+    Route via(const std::vector<Point>& points, Duration wait) const;
 
     // These speak of the stop named last.
     Route wait(Duration delay) const;

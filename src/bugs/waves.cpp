@@ -15,10 +15,6 @@ Release line(double x, const BugKind& kind, Pace pace) {
     return LineRelease{kind, {x, 5}, pace};
 }
 
-Release lineFromAbove(double x, const BugKind& kind, Pace pace) {
-    return LineRelease{kind, {x, -5}, pace};
-}
-
 /// Ambles down the first third of the room, and then bolts.
 Release sprinter(double x, const BugKind& kind) {
     return TwoSpeedRelease{
@@ -30,16 +26,6 @@ constexpr double farLeft = 38.4;
 constexpr double left = 118.4;
 constexpr double right = 198.4;
 constexpr double farRight = 278.4;
-
-/// Six lines whose middle ones set out first; those carry `middleCount` bugs each.
-Wave arrowhead(const BugKind& kind, Duration speed, int middleCount) {
-    return {lineFromAbove(95, kind, {1, speed, 800ms}),
-            lineFromAbove(120, kind, {1, speed, 600ms}),
-            lineFromAbove(145, kind, {middleCount, speed, 350ms}),
-            lineFromAbove(170, kind, {middleCount, speed, 350ms}),
-            lineFromAbove(195, kind, {1, speed, 600ms}),
-            lineFromAbove(220, kind, {1, speed, 800ms})};
-}
 
 Wave threePairs(const BugKind& a, const BugKind& b, const BugKind& c, Pace pace) {
     return {on(p139, a, pace), on(p140, a, pace), on(p141, b, pace),
@@ -70,6 +56,35 @@ TimedWave smokeScreen(const BugKind& quick, const BugKind& heavy) {
 }
 
 }  // namespace
+
+Wave columns(const BugKind& kind, std::initializer_list<Column> lines) {
+    Wave wave;
+    for (const auto& [x, pace] : lines) wave.emplace_back(LineRelease{kind, {x, -5}, pace});
+    return wave;
+}
+
+Wave arrowhead(const BugKind& kind, Duration speed, int middleCount) {
+    const Pace outer{1, speed, 800ms};
+    const Pace inner{1, speed, 600ms};
+    const Pace middle{middleCount, speed, 350ms};
+    return columns(kind,
+                   {{95, outer}, {120, inner}, {145, middle}, {170, middle}, {195, inner}, {220, outer}});
+}
+
+Wave phalanx(const BugKind& kind) {
+    const Pace flank{3, 170ms, 700ms};
+    const Pace outer{4, high, 800ms};
+    const Pace inner{6, extraHigh, 500ms};
+    const Pace middle{4, high, 350ms};
+    return columns(kind, {{70, flank},
+                          {95, outer},
+                          {120, inner},
+                          {145, middle},
+                          {170, middle},
+                          {195, inner},
+                          {220, outer},
+                          {245, flank}});
+}
 
 TimedWave Wave_1(const BugKind& a, Duration speed) {
     return {{0, {line(160, a, {1, speed})}}, {1, {line(80, a, {1, speed})}}, {2, {line(240, a, {1, speed})}}};
@@ -340,23 +355,19 @@ TimedWave Wave_35_For_Stage_3() {
 }
 
 TimedWave wave_8_1() {
-    return {
-        {0, {lineFromAbove(95, smokeBug, {1, 140ms, 1ms}), lineFromAbove(220, smokeBug, {1, 140ms, 1ms})}},
-        {2, arrowhead(lBugT1, extraHigh, 6)},
-        {5, arrowhead(fly, 80ms, 6)}};
+    return {{0, columns(smokeBug, {{95, {1, 140ms, 1ms}}, {220, {1, 140ms, 1ms}}})},
+            {2, arrowhead(lBugT1, extraHigh, 6)},
+            {5, arrowhead(fly, 80ms, 6)}};
 }
 
 TimedWave wave_9_1() {
     TimedWave wave;
-    for (int tick = 0; tick <= 10; ++tick) wave.emplace(tick, arrowhead(tick % 2 == 0 ? mBug : fly, 80ms, 1));
+    for (int tick = 0; tick <= 10; ++tick) wave.emplace(tick, arrowhead(tick % 2 == 0 ? mBug : fly, 80ms));
     return wave;
 }
 
 Wave wave_9_2() {
-    return {lineFromAbove(70, mBug, {3, 170ms, 700ms}),      lineFromAbove(95, mBug, {4, high, 800ms}),
-            lineFromAbove(120, mBug, {6, extraHigh, 500ms}), lineFromAbove(145, mBug, {4, high, 350ms}),
-            lineFromAbove(170, mBug, {4, high, 350ms}),      lineFromAbove(195, mBug, {6, extraHigh, 500ms}),
-            lineFromAbove(220, mBug, {4, high, 800ms}),      lineFromAbove(245, mBug, {3, 170ms, 700ms})};
+    return phalanx(mBug);
 }
 
 }  // namespace zandor

@@ -13,6 +13,20 @@ using Wave = std::vector<Release>;
 /// A pattern in several parts, by their ticks from its start.
 using TimedWave = std::map<double, Wave>;
 
+/// A line straight down from just above the screen: `{x, {count, speed, every}}`.
+struct Column {
+    double x = 0;
+    Pace pace;
+};
+
+// Formations.
+
+Wave columns(const BugKind& kind, std::initializer_list<Column> lines);
+/// Six columns whose middle ones set out first; those carry `middleCount` bugs each.
+Wave arrowhead(const BugKind& kind, Duration speed, int middleCount = 1);
+/// Eight columns, shoulder to shoulder and several bugs deep.
+Wave phalanx(const BugKind& kind);
+
 // The library that the levels and the endless mode draw on. The caller chooses the kinds, and for some
 // the speed of a step and the bugs on each route.
 
