@@ -1,0 +1,94 @@
+#include "core/game/level_config.h"
+
+#include <gmock/gmock.h>
+
+#include "core/game/text_fields.h"
+#include "platform/folder.h"
+#include "platform/temporary_folder.h"
+
+namespace zandor {
+namespace {
+
+using testing::ElementsAre;
+
+class Saves : public testing::Test {
+protected:
+    TemporaryFolder scratch;
+    Folder documents{scratch.path()};
+    LevelConfig saves{documents};
+};
+
+TEST(TextFields, EmptyPiecesCountOnlyInTheMiddle) {
+    EXPECT_THAT(split("\na\n\nb\n", '\n'), ElementsAre("a", "", "b"));
+    EXPECT_THAT(split("::a", ':'), ElementsAre("", "a"));
+    EXPECT_THAT(split("", ':'), ElementsAre());
+}
+
+TEST_F(Saves, AFirstStartMakesTheDefaultsAndALaterOneLeavesThemAlone) {
+    saves.createGameFiles("Linux");
+    EXPECT_EQ(documents.read("Stages.txt"), "1");
+    EXPECT_EQ(documents.read("Levels.txt"), "1:0:0\n");
+    EXPECT_EQ(documents.read("Settings.txt"), "1\n1\n");
+    EXPECT_EQ(documents.read("Endless.txt"), "0");
+
+    documents.write("Levels.txt", "");
+    saves.createGameFiles("Linux");
+    EXPECT_EQ(documents.read("Levels.txt"), "");
+
+    documents.remove("Levels.txt");
+    saves.createGameFiles("Android");
+    EXPECT_TRUE(saves.getLevelData(15));
+    EXPECT_FALSE(saves.getLevelData(16));
+}
+
+TEST_F(Saves, OnlyABetterScoreIsKeptAndItBringsItsOwnStars) {
+    documents.write("Levels.txt", "1:14:2\n2:22:3\n");
+    saves.updateLevelData({2, 22, 1});
+    saves.saveNewLevel(2);
+    EXPECT_EQ(documents.read("Levels.txt"), "1:14:2\n2:22:3\n");
+
+    saves.updateLevelData({2, 30, 2});
+    saves.saveNewLevel(3);
+    EXPECT_EQ(documents.read("Levels.txt"), "1:14:2\n2:30:2\n3:0:0\n");
+    EXPECT_EQ(saves.calculatePlayerScore(1, 20), 44);
+    EXPECT_TRUE(saves.isPlayerGotBonus(1, 20, 4).gotBonus);
+    EXPECT_FALSE(saves.isPlayerGotBonus(2, 20, 4).gotBonus);
+}
+
+TEST_F(Saves, ADamagedLineCostsOnlyItsOwnLevelAndIsKept) {
+    documents.write("Levels.txt", "1:14:2\n2:x\n\n3:99999999999:1\n4:40:3\r\n5:0:0");
+    EXPECT_FALSE(saves.getLevelData(2));
+    EXPECT_FALSE(saves.getLevelData(3));
+    EXPECT_EQ(saves.getLevelData(4), (LevelProgress{4, 40, 3}));
+
+    saves.updateLevelData({5, 7, 1});
+    saves.saveNewLevel(2);
+    EXPECT_EQ(documents.read("Levels.txt"), "1:14:2\n2:x\n\n3:99999999999:1\n4:40:3\r\n5:7:1\n2:0:0\n");
+}
+
+TEST_F(Saves, HugeNumbersDoNotOverflowTheSums) {
+    documents.write("Levels.txt", "1:2147483647:2147483647\n2:2147483647:2147483647\n");
+    EXPECT_EQ(saves.calculatePlayerScore(1, 60), 4294967294);
+    EXPECT_EQ(saves.isPlayerGotBonus(1, 20, 55).sumOfStars, 6);
+}
+
+TEST_F(Saves, JunkReadsAsANewPlayerWithTheSoundOff) {
+    for (const char* file : {"Stages.txt", "Settings.txt", "Endless.txt"}) documents.write(file, "-\xff");
+    EXPECT_EQ(saves.getUnlockedStages(), 1);
+    EXPECT_EQ(saves.getEndlessHighScore(), 0);
+    EXPECT_FALSE(saves.getGameSettings().effects || saves.getGameSettings().music);
+}
+
+TEST_F(Saves, TheStageAndTheEndlessBestNeverGoDown) {
+    saves.unlockStage(3);
+    saves.unlockStage(2);
+    EXPECT_EQ(documents.read("Stages.txt"), "3");
+
+    EXPECT_TRUE(saves.updateEndlessHighScore(40).newHighScore);
+    EXPECT_FALSE(saves.updateEndlessHighScore(40).newHighScore);
+    EXPECT_EQ(saves.updateEndlessHighScore(7).HighScore, 40);
+    EXPECT_EQ(documents.read("Endless.txt"), "40");
+}
+
+}  // namespace
+}  // namespace zandor
