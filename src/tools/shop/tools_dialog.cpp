@@ -22,16 +22,16 @@ ToolsDialog::ToolsDialog(Game& game, Node& view)
     game.currentGameStage = GameStage::inToolsDialog;
 
     addPaper(view);
-    coinValue_ = addText(view, std::to_string(shop_.coins()), 18, {187, 22}, anchor::left);
-    addText(view, "Coins : ", 18, {95, 22}, anchor::left);
-    addText(view, levelLabel(level_), 18, {55, 22}, anchor::bottomLeft);
+    coinValue_ = addText(view, std::to_string(shop_.coins()), inkText(18), {187, 22}, anchor::left);
+    addText(view, "Coins : ", inkText(18), {95, 22}, anchor::left);
+    addText(view, levelLabel(level_), inkText(18), {55, 22}, anchor::bottomLeft);
     view.add<Image>(Picture{"tools_dialog_bkg.png", contentSize}, contentCentre);
 
     addButtons();
     for (const ShopItem& item : shopItems) addItem(item);
     board_ = view.add();
     addHeading();
-    countText_ = addText(view, "", 15, {278, 65}, anchor::centre);
+    countText_ = addText(view, "", inkText(15), {278, 65}, anchor::centre);
 }
 
 void ToolsDialog::addButtons() {
@@ -52,14 +52,14 @@ void ToolsDialog::addItem(const ShopItem& item) {
 
 void ToolsDialog::addHeading() {
     if (isBossLevel(level_)) {
-        addText(*board_, "Collect 55 Golden Bug \n To Get 2 Extra Lifes", 15, {35, 75}, anchor::topLeft);
+        addText(*board_, "Collect 55 Golden Bug \n To Get 2 Extra Lifes", lightText(15), {35, 75}, anchor::topLeft);
     } else {
-        addText(*board_, "Weapons Shop", 20, {62, 80}, anchor::topLeft);
+        addText(*board_, "Weapons Shop", lightText(20), {62, 80}, anchor::topLeft);
     }
 }
 
-Text& ToolsDialog::addText(Node& parent, std::string text, double size, Point at, Point reference) const {
-    return parent.add<Text>(std::move(text), inkText(size), game_.layout.text(at), reference);
+Text& ToolsDialog::addText(Node& parent, std::string text, TextStyle style, Point at, Point reference) const {
+    return parent.add<Text>(std::move(text), style, game_.layout.text(at), reference);
 }
 
 void ToolsDialog::select(const ShopItem& item) {

@@ -28,7 +28,7 @@ private:
     void addButtons();
     void addItem(const ShopItem& item);
     void addHeading();
-    Text& addText(Node& parent, std::string text, double size, Point at, Point reference) const;
+    Text& addText(Node& parent, std::string text, TextStyle style, Point at, Point reference) const;
 
     void select(const ShopItem& item);
     void buy();
