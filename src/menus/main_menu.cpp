@@ -120,7 +120,7 @@ void MainMenu::addSocialStrip() {
     addArea(122, 37, opening(state_.updates.getUpdateLink()));
     addArea(161, 37, opening(game_.settings.socialNetworkLink));
     addArea(199, 37, opening(game_.settings.microBloggingLink));
-    addArea(238, 35, [&platform] { platform.social.showDashboard(); });
+    addArea(238, 35, [this, &platform] { platform.social.showDashboard(game_.layout.screenTopOriginPoint); });
     addArea(276, 35, opening(game_.settings.videoLink));
 }
 
@@ -140,6 +140,7 @@ void MainMenu::slideIn(std::initializer_list<Node*> signs) {
 void MainMenu::openMode(int number, const std::string& scene) {
     game_.sounds.stopSound(MenuMusicChannel);
     game_.currentLevelNumber = number;
+    game_.basket.clear();
     game_.changeScene(scene, SceneEffect::moveFromRight);
 }
 

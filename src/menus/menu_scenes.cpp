@@ -5,6 +5,7 @@
 #include "menus/loading.h"
 #include "menus/main_menu.h"
 #include "menus/menu_state.h"
+#include "menus/modes.h"
 #include "menus/spare/menu_layout.h"
 #include "menus/spare/reloader.h"
 #include "menus/stage_selector.h"
@@ -39,6 +40,8 @@ void addMenuScenes(Game& game) {
     addScene<BeginStory>(game, "begin_story");
     addScene<EndStory>(game, "end_story");
     addScene<ToolsDialog>(game, "tools_dialog");
+    addScene<ScoringMode>(game, "scoringmode");
+    addScene<ChildsMode>(game, "childsmode");
 
     director.addScene("reloader", [&game, state](Node& view) {
         return std::make_unique<Reloader>(game.platform, view, state->return_to);

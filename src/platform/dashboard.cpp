@@ -55,20 +55,21 @@ void addCaption(Node& page, const std::string& text) {
 
 }  // namespace
 
-Dashboard::Dashboard(Node& view, Clock& clock, TouchRouter& touches, const SocialCatalogue& catalogue,
-                     const SocialRecords& records) {
+Dashboard::Dashboard(Node& view, double top, Clock& clock, TouchRouter& touches,
+                     const SocialCatalogue& catalogue, const SocialRecords& records) {
     Node& paper = addPaper(view);
     paper.onTouch = [](const Touch&) { return true; };
     paper.onTap = [] {};
 
-    view.add<Image>(Picture{"dashboard_header.png", {320, 56}}, Point{160, 28})
-        .add<Text>("Hall of Fame", lightText(26), Point{0, -1});
-    onPhase(view.add<Image>(Picture{"dashboard_close.png", {36, 36}}, Point{292, 28}), TouchPhase::ended,
+    Node& sign = view.add<Image>(Picture{"dashboard_header.png", {320, 56}}, Point{160, top + 28});
+    sign.add<Text>("Hall of Fame", lightText(26), Point{0, -1});
+    onPhase(sign.add<Image>(Picture{"dashboard_close.png", {36, 36}}, Point{132, 0}), TouchPhase::ended,
             [this] { closePressed(); });
 
     Node& scores = addTab(view, "Leaderboards", 85);
     addCaption(scores, "Your best level scores, added up");
     listLeaderboards(scores, catalogue.leaderboards, records);
+    scores.add<Image>(Picture{"logo.png", {220, 122}}, Point{160, 390});
 
     Node& medals = addTab(view, "Achievements", 235);
     achievements_.emplace(

@@ -11,7 +11,7 @@ class Image;
 /// The screen of leaderboards and achievements, with a tab for each. It takes every touch.
 class Dashboard {
 public:
-    Dashboard(Node& view, Clock& clock, TouchRouter& touches, const SocialCatalogue& catalogue,
+    Dashboard(Node& view, double top, Clock& clock, TouchRouter& touches, const SocialCatalogue& catalogue,
               const SocialRecords& records);
 
     /// A listener may destroy the dashboard.

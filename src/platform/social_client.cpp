@@ -45,11 +45,11 @@ void SocialClient::unlockAchievement(const std::string& achievement) {
     requested({.kind = "unlockAchievement", .id = achievement});
 }
 
-void SocialClient::showDashboard() {
+void SocialClient::showDashboard(double top) {
     if (!catalogue_) return;
     closeDashboard();
     touches_.dropTouches();
-    dashboard_ = std::make_unique<Dashboard>(view_, clock_, touches_, *catalogue_,
+    dashboard_ = std::make_unique<Dashboard>(view_, top, clock_, touches_, *catalogue_,
                                              readRecords(documents_.read(recordsFile).value_or("")));
     dashboard_->closePressed.connect([this] { closeDashboard(); });
     requested({.kind = "dashboard"});

@@ -39,8 +39,8 @@ public:
     void setHighScore(const std::string& leaderboard, std::int64_t score);
     void unlockAchievement(const std::string& achievement);
 
-    /// Covers the scene until it is closed. Does nothing before `start`.
-    void showDashboard();
+    /// Covers the scene until it is closed; its sign hangs from `top`. Does nothing before `start`.
+    void showDashboard(double top);
     /// False when it was not open.
     bool closeDashboard();
 
