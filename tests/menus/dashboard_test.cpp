@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "menus/menu_player.h"
+
+namespace zandor {
+namespace {
+
+TEST(Dashboard, ShowsTheBestScoresAndTheAchievementsOfEarlierRuns) {
+    const TemporaryFolder documents;
+    Folder{documents.path()}.write("Social.txt", "damaged line\n1098557 777\n");
+    {
+        HeadlessGame earlier({.documents = documents.path()});
+        earlier.game.levelConfig.updateLevelData({.levelNumber = 1, .playerScore = 50});
+        earlier.game.levelConfig.updateLevelData({.levelNumber = 23, .playerScore = 120});
+        SocialService& service = earlier.game.socialService;
+        service.postStageAndStoryHeroes(1);
+        service.postStageAndStoryHeroes(2);
+        for (const int level : {5, 5, 6, 60}) service.unlockLevelAchievement(level);
+    }
+
+    MenuPlayer player({.documents = documents.path()});
+    player.waitForMainMenu();
+    player.tap(button::dashboard);
+    EXPECT_EQ(player.drawn("trophy.png").size(), 4U);
+    for (const auto& [title, score] : {std::pair{"Living Room Heroes", "777"},
+                                       {"Kitchen Heroes", "120"},
+                                       {"Garden Heroes", "0"},
+                                       {"Story Heroes", "170"}}) {
+        EXPECT_NEAR(player.centreOf(score).y, player.centreOf(title).y, 1) << title;
+    }
+
+    player.tap(player.centreOf("Achievements"));
+    EXPECT_TRUE(player.shows("2 of 17 won"));
+    player.swipe(-60);
+    player.swipe(-60);
+    const Point medal = player.drawn("medal_won.png").back().placement.centre;
+    EXPECT_EQ(medal.x, 36);
+    EXPECT_NEAR(medal.y, player.centreOf("Legend").y, 10);
+}
+
+TEST(Dashboard, CoversTheMenuUntilItsButtonOrTheBackKeyClosesIt) {
+    MenuPlayer player;
+    player.waitForMainMenu();
+    player.tap(button::dashboard);
+    player.tap(button::story);
+    EXPECT_EQ(player.scene(), "index");
+    player.tap(player.centreOf("dashboard_close.png"));
+    EXPECT_FALSE(player.shows("dashboard_header.png"));
+
+    player.tap(button::dashboard);
+    EXPECT_TRUE(player.shows("dashboard_header.png"));
+    player.back();
+    EXPECT_FALSE(player.shows("dashboard_header.png"));
+    EXPECT_FALSE(player.platform.alerts.isOpen());
+    player.tap(button::story);
+    EXPECT_EQ(player.scene(), "stageselectloader");
+}
+
+}  // namespace
+}  // namespace zandor

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "menus/menu_player.h"
+
+namespace zandor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Loading, ShowsTheLogoThenTheSplashAndOpensTheMenuAtThreeSeconds) {
+    MenuPlayer player;
+    player.wait(1.9s);
+    player.back();
+    EXPECT_TRUE(player.shows("makerlogo.png"));
+    EXPECT_FALSE(player.shows("splashlogo.png"));
+    EXPECT_THAT(player.all<SocialRequest>(), ElementsAre(testing::Field(&SocialRequest::kind, "start")));
+
+    player.wait(1.05s);
+    EXPECT_FALSE(player.shows("makerlogo.png"));
+    EXPECT_TRUE(player.shows("splashlogo.png"));
+
+    player.wait(0.05s);
+    EXPECT_EQ(player.scene(), "index");
+    EXPECT_EQ(player.timesPlayed(Sound::menu), 1);
+    EXPECT_THAT(player.all<AlertOpened>(), IsEmpty());
+}
+
+TEST(MainMenu, ButtonsWaitForTheirSlideInOnTheFirstVisitOnly) {
+    MenuPlayer player;
+    player.wait(3.7s);
+    EXPECT_EQ(player.centreOf("storymode.png").x, 96.5);
+    EXPECT_EQ(player.centreOf("exit.png").x, -73.5);
+
+    player.wait(0.5s);
+    player.tap(button::story);
+    EXPECT_EQ(player.scene(), "index");
+    player.wait(0.05s);
+    player.press(button::story);
+    ASSERT_EQ(player.scene(), "stageselectloader");
+
+    player.touch(TouchPhase::began, player.centreOf("backbtn.png"));
+    player.wait(Director::effectTime);
+    EXPECT_EQ(player.centreOf("exit.png").x, 96.5);
+    player.tap(button::story);
+    EXPECT_EQ(player.scene(), "stageselectloader");
+    EXPECT_EQ(player.timesPlayed(Sound::menu), 1);
+}
+
+TEST(MainMenu, SwitchesActAtOnceAndAreKeptAcrossARestart) {
+    const TemporaryFolder documents;
+    {
+        MenuPlayer player({.documents = documents.path()});
+        player.waitForMainMenu();
+        player.tap(button::music);
+        EXPECT_TRUE(player.shows("music_disabled.png"));
+        EXPECT_FALSE(player.platform.audio.isActive(MenuMusicChannel));
+        player.tap(button::effects);
+    }
+
+    MenuPlayer player({.documents = documents.path()});
+    player.waitForMainMenu();
+    EXPECT_TRUE(player.shows("music_disabled.png"));
+    EXPECT_TRUE(player.shows("effects_disabled.png"));
+    EXPECT_THAT(player.all<SoundPlayed>(), IsEmpty());
+
+    player.tap(button::music);
+    EXPECT_TRUE(player.platform.audio.isActive(MenuMusicChannel));
+    EXPECT_EQ(player.platform.documents.read("Settings.txt"), "0\n1\n");
+}
+
+TEST(MainMenu, QuitsOnlyWhenThePlayerConfirms) {
+    MenuPlayer player;
+    player.waitForMainMenu();
+    player.tap(button::exit);
+    player.tap(player.centreOf("Cancel"));
+    EXPECT_THAT(player.all<Quit>(), IsEmpty());
+
+    player.tap({40, 390});
+    player.tap(player.centreOf("OK"));
+    EXPECT_EQ(player.all<Quit>().size(), 1U);
+}
+
+TEST(MainMenu, TheStripOpensTheLinksThatAreSet) {
+    MenuPlayer player({.settings = Settings{.socialNetworkLink = "https://example.org/page",
+                                            .videoLink = "https://example.org/film"}});
+    player.waitForMainMenu();
+    for (const double x : {140, 180, 217, 293}) player.tap({x, 417});
+    EXPECT_THAT(player.linksOpened(), ElementsAre("https://example.org/page", "https://example.org/film"));
+}
+
+}  // namespace
+}  // namespace zandor

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "menus/menu_player.h"
+
+namespace zandor {
+namespace {
+
+constexpr Point pauseButton{298, 16};
+constexpr Point pauseMenu{50, 421};
+constexpr Point pauseRetry{96, 421};
+constexpr Point timeOutRetry{119, 278};
+
+class Modes : public testing::Test {
+protected:
+    /// Leaves the mode at its very start.
+    void open(Point modeButton) {
+        player.waitForMainMenu();
+        player.tap(modeButton);
+    }
+
+    void kill(int bugs) {
+        for (int i = 0; i < bugs; ++i)
+            player.level()->swarm.destroyBugCompletely(*player.spawn(lBugT1, {160, 100}));
+    }
+
+    /// How far the kill bar's marker is from its start.
+    double barFilled() { return player.centreOf("golden_bug.png").x - 140; }
+
+    MenuPlayer player;
+};
+
+TEST_F(Modes, EndlessTimesOutASecondAfterZeroKeepsTheBestScoreAndReplaysAfresh) {
+    open(button::endless);
+    EXPECT_FALSE(player.platform.audio.isActive(MenuMusicChannel));
+    player.wait(0.95s);
+    EXPECT_TRUE(player.shows("1:00"));
+    EXPECT_TRUE(player.all<Release>().empty());
+    player.wait(0.05s);
+    EXPECT_TRUE(player.shows("0:59"));
+    EXPECT_EQ(player.all<Release>().size(), 1U);
+
+    player.level()->field.score.updateScore(400, 0);
+    player.wait(59.95s);
+    EXPECT_TRUE(player.shows("0:00"));
+    EXPECT_FALSE(player.shows("timeout.png"));
+    player.wait(0.05s);
+    EXPECT_TRUE(player.shows("timeout.png"));
+    EXPECT_EQ(player.game.levelConfig.getEndlessHighScore(), 400);
+
+    player.events.clear();
+    player.press(timeOutRetry);
+    EXPECT_TRUE(player.shows("1:00"));
+    EXPECT_EQ(player.level()->field.score.getPlayerScore(), 0);
+    player.wait(0.4s);
+    EXPECT_EQ(std::get<LineRelease>(player.all<Release>().at(0)).pace.speed, slow);
+}
+
+TEST_F(Modes, TheKillAfterAFullBarBuysTenSecondsAndAnEscapeEmptiesTheBar) {
+    open(button::endless);
+    player.wait(0.5s);
+    kill(10);
+    EXPECT_NEAR(barFilled(), 94, 1e-9);
+    EXPECT_TRUE(player.shows("1:00"));
+    kill(1);
+    EXPECT_EQ(barFilled(), 0);
+    EXPECT_TRUE(player.shows("1:10"));
+    EXPECT_EQ(player.timesPlayed(Sound::timeBonus), 1);
+
+    const auto letOneEscape = [this] { player.level()->swarm.escape(*player.spawn(lBugT1, {160, 100})); };
+    letOneEscape();
+    EXPECT_EQ(player.timesPlayed(Sound::bugEscped), 0);
+    kill(10);
+    letOneEscape();
+    EXPECT_EQ(player.timesPlayed(Sound::bugEscped), 1);
+    kill(1);
+    EXPECT_NEAR(barFilled(), 9.4, 1e-9);
+    EXPECT_TRUE(player.shows("1:10"));
+}
+
+TEST_F(Modes, ANewRankLengthensTheBarAndKeepsItsKills) {
+    open(button::endless);
+    kill(9);
+    player.level()->field.score.updateScore(360, 0);
+    player.wait(1s);
+    kill(4);
+    EXPECT_TRUE(player.shows("0:59"));
+    kill(1);
+    EXPECT_TRUE(player.shows("1:09"));
+}
+
+TEST_F(Modes, ThePauseHoldsTheClockAndLeadsBackToTheMenu) {
+    open(button::endless);
+    player.wait(1.5s);
+    player.tap(pauseButton);
+    player.wait(90s);
+    EXPECT_TRUE(player.shows("0:59"));
+    EXPECT_EQ(player.all<Release>().size(), 1U);
+
+    player.press(pauseMenu);
+    EXPECT_EQ(player.scene(), "index");
+    EXPECT_FALSE(player.shows("topbar.png"));
+}
+
+TEST_F(Modes, TheChildModeNeverEndsUntilThePlayerLeaves) {
+    open(button::child);
+    player.wait(1.95s);
+    EXPECT_TRUE(player.all<Release>().empty());
+    player.wait(0.05s);
+    EXPECT_FALSE(player.all<Release>().empty());
+
+    player.wait(90s);
+    EXPECT_GT(player.all<Escaped>().size(), 20U);
+    EXPECT_TRUE(player.level()->field.gameIsActive());
+
+    player.press(pauseButton);
+    player.press(pauseRetry);
+    EXPECT_EQ(player.scene(), "childsmode");
+    EXPECT_TRUE(player.level()->swarm.empty());
+    player.press(pauseButton);
+    player.press(pauseMenu);
+    EXPECT_EQ(player.scene(), "index");
+}
+
+}  // namespace
+}  // namespace zandor
