@@ -42,13 +42,11 @@ MainMenu::MainMenu(Game& game, Node& view, MenuState& state)
     const double top = game.layout.screenTopOriginPoint;
     addPaper(view);
     view.add<Image>(Picture{"wooden_sign.png", {145, 143}}, Point{0, top}, anchor::topLeft);
-    Node& endless = addButton({"endlessmode.png", {145, 61}}, 162,
-                              [this] { openMode(endlessModeNumber, "scoringmode"); });
+    Node& endless = addButton({"endlessmode.png", {145, 61}}, 162, [this] { openMode("scoringmode"); });
     Node& story = addButton({"storymode.png", {145, 61}}, 101,
                             [&game] { game.changeScene("stageselectloader", SceneEffect::moveFromRight); });
     view.add<Image>(Picture{"logo.png", {220, 122}}, Point{98, top + 2}, anchor::topLeft);
-    Node& child =
-        addButton({"childmode.png", {145, 60}}, 225, [this] { openMode(childModeNumber, "childsmode"); });
+    Node& child = addButton({"childmode.png", {145, 60}}, 225, [this] { openMode("childsmode"); });
     Node& settings = addSettings();
     Node& exit = view.add<Image>(Picture{"exit.png", {145, 60}}, Point{signsLeft, 349}, anchor::topLeft);
     addHouseAdvert();
@@ -137,10 +135,8 @@ void MainMenu::slideIn(std::initializer_list<Node*> signs) {
     timeline_.after(start, [this] { state_.isFirstStartUp = true; });
 }
 
-void MainMenu::openMode(int number, const std::string& scene) {
+void MainMenu::openMode(const std::string& scene) {
     game_.sounds.stopSound(MenuMusicChannel);
-    game_.currentLevelNumber = number;
-    game_.basket.clear();
     game_.changeScene(scene, SceneEffect::moveFromRight);
 }
 

@@ -25,7 +25,7 @@ private:
     void addSocialStrip();
     void slideIn(std::initializer_list<Node*> signs);
 
-    void openMode(int number, const std::string& scene);
+    void openMode(const std::string& scene);
 
     Game& game_;
     Node& view_;

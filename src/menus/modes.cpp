@@ -1,11 +1,22 @@
 #include "menus/modes.h"
 
+#include "core/game/game.h"
 #include "levels/dialogs/lose_dialog.h"
 
 namespace zandor {
+namespace {
+
+/// Makes a mode the current level, which is played with the finger alone.
+Game& inMode(Game& game, int number) {
+    game.currentLevelNumber = number;
+    game.basket.clear();
+    return game;
+}
+
+}  // namespace
 
 ScoringMode::ScoringMode(Game& game, Node& view)
-    : Level(game, view,
+    : Level(inMode(game, endlessModeNumber), view,
             {.room = {"saloon_1.png", contentSize}, .progressSteps = EndlessClock::firstBarLength}) {
     swarm.killed.connect([this](const Bug&) { clock_.doStepOnProgress(EndlessClock::Step::kill); });
     swarm.escaped.connect([this](const Bug&) { clock_.doStepOnProgress(EndlessClock::Step::escape); });
@@ -17,7 +28,8 @@ ScoringMode::ScoringMode(Game& game, Node& view)
 }
 
 ChildsMode::ChildsMode(Game& game, Node& view)
-    : Level(game, view, {.room = {"childsbck.png", contentSize}, .style = TopBar::Style::child}) {
+    : Level(inMode(game, childModeNumber), view,
+            {.room = {"childsbck.png", contentSize}, .style = TopBar::Style::child}) {
     field.timers.performAfterDelay(
         2s, [this] { childMode(swarm); }, forever);
 }

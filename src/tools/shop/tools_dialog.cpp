@@ -15,7 +15,7 @@ constexpr std::array<Point, Shop::basketSlots> slotCentres{{{64, 448}, {131, 448
 ToolsDialog::ToolsDialog(Game& game, Node& view)
     : game_(game),
       view_(view),
-      level_(game.currentLevelNumber),
+      level_(std::max(game.currentLevelNumber, 1)),
       shop_(*getLevelDataByLevelNumber(level_)),
       timeline_(game.platform.clock) {
     game.sounds.stopSound(MenuMusicChannel);
@@ -52,7 +52,8 @@ void ToolsDialog::addItem(const ShopItem& item) {
 
 void ToolsDialog::addHeading() {
     if (isBossLevel(level_)) {
-        addText(*board_, "Collect 55 Golden Bug \n To Get 2 Extra Lifes", lightText(15), {35, 75}, anchor::topLeft);
+        addText(*board_, "Collect 55 Golden Bug \n To Get 2 Extra Lifes", lightText(15), {35, 75},
+                anchor::topLeft);
     } else {
         addText(*board_, "Weapons Shop", lightText(20), {62, 80}, anchor::topLeft);
     }

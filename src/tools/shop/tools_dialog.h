@@ -16,7 +16,7 @@ struct ShopItem;
 /// The weapons shop's screen, which comes before every story level.
 class ToolsDialog : public Scene {
 public:
-    /// For the game's current level, which must be a story level.
+    /// For the game's current level, or for the first if no story level has been chosen.
     ToolsDialog(Game& game, Node& view);
 
 private:
