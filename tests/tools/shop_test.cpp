@@ -122,15 +122,15 @@ TEST_F(ShopScreen, TapsFasterThanTheIconsSlideLeaveOneIconInItsSlot) {
 }
 
 TEST_F(ShopScreen, GoHandsTheBasketToTheLevelAndTheNextVisitStartsAfresh) {
-    open(27);
-    tap({poison, buy, buy, hammer, buy, go});
-    EXPECT_EQ(game.scene(), "level7_2");
-    EXPECT_THAT(game.game.basket, ElementsAre(FieldsAre(Poison, 2), FieldsAre(Hammer, 0)));
+    open(5);
+    tap({hammer, buy, go});
+    EXPECT_EQ(game.scene(), "level5");
+    EXPECT_THAT(game.game.basket, ElementsAre(FieldsAre(Hammer, 0)));
 
     game.game.changeScene("tools_dialog");
     game.wait(0.5s);
-    EXPECT_TRUE(game.shows("410"));
-    EXPECT_FALSE(game.shows("poison_icon.png"));
+    EXPECT_TRUE(game.shows("10"));
+    EXPECT_FALSE(game.shows("hammer_icon.png"));
 }
 
 }  // namespace

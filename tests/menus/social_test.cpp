@@ -5,6 +5,28 @@
 namespace zandor {
 namespace {
 
+TEST(SocialService, PostsTheSavedSumsAndSendsAnAchievementEachTime) {
+    HeadlessGame headless;
+    LevelConfig& saves = headless.game.levelConfig;
+    saves.updateLevelData({.levelNumber = 20, .playerScore = 7});
+    saves.updateLevelData({.levelNumber = 21, .playerScore = 30});
+    saves.updateLevelData({.levelNumber = 40, .playerScore = 500});
+    saves.updateEndlessHighScore(90);
+
+    SocialService& service = headless.game.socialService;
+    EXPECT_EQ(service.postStageAndStoryHeroes(2), 537);
+    EXPECT_EQ(service.postEndlessHeroes(), 90);
+    for (const int level : {39, 40, 40}) service.unlockLevelAchievement(level);
+
+    const auto posted = [](const char* id, int score) {
+        return testing::FieldsAre("setHighScore", id, score);
+    };
+    const auto hero = testing::FieldsAre("unlockAchievement", "1560372", std::nullopt);
+    EXPECT_THAT(headless.all<SocialRequest>(),
+                testing::ElementsAre(posted("1098567", 530), posted("1098587", 537), posted("1094137", 90),
+                                     hero, hero));
+}
+
 TEST(Dashboard, ShowsTheBestScoresAndTheAchievementsOfEarlierRuns) {
     const TemporaryFolder documents;
     Folder{documents.path()}.write("Social.txt", "damaged line\n1098557 777\n");
