@@ -20,7 +20,7 @@ std::optional<int> startingLives(const Game& game) {
 Level::Level(Game& game, Node& view, const LevelSetup& setup)
     : field(game, view, setup.room, startingLives(game)),
       topBar(field, setup.style, setup.progressSteps),
-      winCheck(field.timers, [this] { return swarm.empty(); }) {
+      winCheck(field.timers, [this] { return swarm.empty() && tanks.empty(); }) {
     game.currentGameStage = GameStage::inLevelsStage;
     addScoreFlashers(field);
 

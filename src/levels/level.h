@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bugs/swarm.h"
+#include "bugs/tanks.h"
 #include "core/field/night.h"
 #include "core/field/screen_shake.h"
 #include "core/field/top_bar.h"
@@ -8,6 +9,8 @@
 #include "platform/scene.h"
 
 namespace zandor {
+
+class Boss;
 
 struct LevelSetup {
     Picture room;
@@ -24,11 +27,15 @@ public:
 
     void step() override { field.physics.step(); }
 
+    /// Null in all but a boss fight, and there until the boss has come.
+    [[nodiscard]] virtual Boss* boss() const { return nullptr; }
+
     Field field;
     TopBar topBar;
     Night night{field};
     ScreenShake shake{field};
     Swarm swarm{field};
+    Tanks tanks{swarm};
     WinCheck winCheck;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "bugs/hole.h"
 #include "levels/level.h"
 
 namespace zandor {
@@ -78,6 +79,23 @@ Cue& Cue::wave(const TimedWave& wave, double start) {
         if (holds(start + offset)) script_.at(start + offset).wave(part);
     }
     return *this;
+}
+
+Cue& Cue::tank(double x, TankSpeeds speeds) {
+    return call([=](Level& level) { level.tanks.addBox({x, -200}, speeds); });
+}
+
+Cue& Cue::hole(Spot at, Duration inside, const std::vector<Spot>& exits) {
+    return call([=](Level& level) {
+        const Point entrance = at.draw(level.field.random);
+        std::vector<Point> ends;
+        for (const Spot& exit : exits) ends.push_back(exit.draw(level.field.random));
+        createHole(level.swarm, entrance, inside, std::move(ends));
+    });
+}
+
+Cue& Cue::nest(Point at, NestSpec spec) {
+    return call([=](Level& level) { newNest(level.swarm, at, spec); });
 }
 
 Cue& Cue::mushroom(Spot at) {

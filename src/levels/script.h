@@ -6,9 +6,11 @@
 
 #include "bugs/paths/paths.h"
 #include "bugs/random_stream.h"
+#include "bugs/tank.h"
 #include "bugs/waves.h"
 #include "core/field/decorations.h"
 #include "core/field/night.h"
+#include "tools/nest.h"
 
 namespace zandor {
 
@@ -60,6 +62,10 @@ public:
 
     // Set pieces.
 
+    /// Starts well above the screen.
+    Cue& tank(double x, TankSpeeds speeds = {});
+    Cue& hole(Spot at, Duration inside, const std::vector<Spot>& exits);
+    Cue& nest(Point at, NestSpec spec = {});
     Cue& mushroom(Spot at);
     Cue& earthquake(Duration time);
     Cue& night(const NightBands& bands, Duration fadeTime = 0ms);

@@ -1,5 +1,8 @@
 #include "drive/reports.h"
 
+#include <array>
+
+#include "bugs/boss/boss.h"
 #include "bugs/paths/paths.h"
 #include "platform/overloaded.h"
 
@@ -67,7 +70,20 @@ Json describe(const SocialRequest& request) {
     return fields;
 }
 
+Json describe(const Tank& tank) {
+    constexpr std::array directions{"down", "Stationary", "rotating", "up", "FIXED"};
+    return with(
+        place(tank.position),
+        {{"hits", tank.hits()}, {"direction", directions.at(static_cast<std::size_t>(tank.direction()))}});
+}
+
+Json describe(const Boss& boss) {
+    return with(place(boss.position), {{"hits", boss.hits}, {"visible", boss.visible}});
+}
+
 Json describe(const Level& level) {
+    Json tanks = Json::array();
+    for (const Tank* tank : level.tanks.movingBoxs()) tanks.push_back(describe(*tank));
     Json bugs = Json::array();
     for (const Bug* bug : level.swarm.getActiveBugsTable()) {
         bugs.push_back(with(describe(BugGone{bug->id, &bug->kind, bug->position}), {{"hits", bug->hits}}));
@@ -76,7 +92,9 @@ Json describe(const Level& level) {
             {"score", level.field.score.getPlayerScore()},
             {"lives", level.field.lives.count().value_or(0)},
             {"tool", toolName(level.field.selection.getEnabledTool())},
-            {"bugs", bugs}};
+            {"bugs", bugs},
+            {"tanks", tanks},
+            {"boss", level.boss() ? describe(*level.boss()) : Json{}}};
 }
 
 }  // namespace

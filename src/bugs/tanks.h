@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "bugs/tank.h"
+#include "platform/signal.h"
+
+namespace zandor {
+
+/// The tanks of one level that are still in play: neither wrecked nor off the screen.
+class Tanks {
+public:
+    explicit Tanks(Swarm& swarm) : swarm_(swarm) {}
+
+    /// A tank that starts down at once.
+    void addBox(Point at, TankSpeeds speeds = {});
+
+    /// Where to send a spy: the lowest tank on the screen that drives down and has none coming, which
+    /// from now on has. Without one, the middle of the bottom edge.
+    Point getMaxTankPosition();
+
+    /// In the order they came.
+    [[nodiscard]] std::vector<Tank*> movingBoxs() const { return moving_.all(); }
+    [[nodiscard]] bool empty() const { return moving_.empty(); }
+
+    /// A tank has been hit with the hammer, there.
+    Signal<Point> hammerStruck;
+
+private:
+    Swarm& swarm_;
+    HandleList<Tank> moving_;
+};
+
+}  // namespace zandor
