@@ -27,7 +27,9 @@ void addStage(Game& game, int stage, std::initializer_list<LevelScript> scripts)
 }  // namespace
 
 void addLevelScenes(Game& game) {
-    addStage(game, 1, {level1, level2, level3, level4, level5});
+    addStage(game, 1,
+             {level1, level2, level3, level4, level5, level6, level7, level8, level9, level10, level11,
+              level12, level13, level14, level15, level16, level17, level18, level19});
     addScriptedLevel(game, "level1Orig", 1, level1Orig);
 }
 

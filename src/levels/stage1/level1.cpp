@@ -14,15 +14,19 @@ void level1(Script& level) {
     level.at(7).line({160, 5}, lBugT1, {.speed = high});
     level.at(11).line({160, 5}, lBugT1, {.speed = high});
     level.at(11).line({240, 5}, lBugT1, {.speed = high});
+
     level.at(14).wave(Wave_2(lBugT1, high));
     level.from(16).wave(Wave_3(lBugT1, high));
     level.at(21).wave(Wave_4(lBugT1));
+
     level.at(27).wave(Wave_5(lBugT1, lBugT1));
     level.at(31).line({48, 5}, lBugT1, {.count = 3, .speed = slow, .every = 1700ms});
     level.at(31).line({160, 5}, lBugT1, {.count = 3, .speed = high, .every = 2s});
     level.at(31).line({272, 5}, lBugT1, {.count = 2, .speed = extraHigh, .every = 4s});
+
     level.at(43).wave(Wave_6(lBugT1, lBugT1));
     level.at(46).wave(Wave_7(lBugT1, lBugT1));
+
     level.at(49).path(p24, lBugT1, {.count = 2, .speed = high, .every = 500ms});
     level.at(52).line({278.4, 5}, lBugT1, {.count = 2, .speed = high, .every = 1s});
     level.at(52).path(p20, lBugT1, {.count = 2, .speed = high, .every = 1s});

@@ -12,16 +12,20 @@ void level1Orig(Script& level) {
     level.at(11).line({160, 5}, lBugT1, {.speed = high});
     level.at(11).line({240, 5}, lBugT1, {.speed = high});
     level.at(17).line({80, 5}, lBugT1, {.speed = extraHigh});
+
     level.at(18).wave(Wave_2(lBugT1, high));
     level.from(20).wave(Wave_3(lBugT1, high));
     level.at(25).wave(Wave_4(lBugT1));
+
     level.at(31).wave(Wave_5(lBugT1, lBugT1));
     level.at(35).line({48, 5}, lBugT1, {.count = 3, .speed = slow, .every = 1700ms});
     level.at(35).line({160, 5}, lBugT1, {.count = 3, .speed = high, .every = 2s});
     level.at(35).line({272, 5}, lBugT1, {.count = 3, .speed = extraHigh, .every = 4s});
+
     level.at(50).wave(Wave_6(lBugT1, lBugT1));
     level.at(55).wave(Wave_7(lBugT1, lBugT1));
     level.at(58).path(p24, lBugT1, {.count = 4, .speed = high, .every = 900ms});
+
     level.at(65).line({278.4, 5}, lBugT1, {.count = 4, .speed = high, .every = 1s});
     level.at(65).path(p20, lBugT1, {.count = 4, .speed = high, .every = 1s});
     level.at(74).path(p21, lBugT1, {.count = 4, .speed = high, .every = 1s});
