@@ -6,10 +6,6 @@ namespace {
 /// Enough for the round of selector, shop and level, unless more are on the screen at once.
 constexpr std::size_t backdropsKept = 5;
 
-bool isBackdrop(Size size) {
-    return size.width >= contentSize.width && size.height >= contentSize.height;
-}
-
 }  // namespace
 
 const PictureCache::Picture& PictureCache::get(const std::string& file, Size shownSize) {
@@ -29,8 +25,7 @@ const PictureCache::Picture& PictureCache::get(const std::string& file, Size sho
 
 void PictureCache::preload() {
     wantedAhead_ = files_.names();
-    std::erase_if(wantedAhead_,
-                  [this](const std::string& file) { return isBackdrop(files_.size(file).value_or(Size{})); });
+    std::erase_if(wantedAhead_, [this](const std::string& file) { return files_.isBackdrop(file); });
     loadInBackground();
 }
 
@@ -39,7 +34,6 @@ void PictureCache::setScale(double pixelsPerPoint) {
     pixelsPerPoint_ = pixelsPerPoint;
     if (scale() == before) return;
     std::erase_if(entries_, [](const auto& entry) { return PictureFiles::isFromOutside(entry.first); });
-    std::erase_if(backdrops_, PictureFiles::isFromOutside);
     loadInBackground();
 }
 
@@ -81,7 +75,7 @@ PictureCache::Entry& PictureCache::store(const std::string& file, const Bitmap& 
     }
 
     const Size size = files_.size(file).value_or(texture.size());
-    if (isBackdrop(size)) backdrops_.push_back(file);
+    if (files_.isBackdrop(file)) backdrops_.push_back(file);
     return entries_.emplace(file, Entry{{std::move(texture), size}, scale()}).first->second;
 }
 

@@ -12,8 +12,8 @@ namespace zandor {
 
 /// Keeps pictures as textures of the size at which the window shows them.
 ///
-/// A picture that fills the content is a backdrop: it comes with its scene, so it is loaded when first
-/// drawn, and only the last few stay. Any other may appear in mid-play, so it can be loaded ahead, and stays.
+/// A backdrop comes with its scene, so it is loaded when first drawn, and only the last few stay. Any
+/// other picture may appear in mid-play, so it can be loaded ahead, and stays.
 class PictureCache {
 public:
     struct Picture {

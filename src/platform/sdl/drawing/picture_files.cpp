@@ -39,6 +39,13 @@ std::optional<Size> PictureFiles::size(const std::string& file) const {
     return pixels;
 }
 
+bool PictureFiles::isBackdrop(const std::string& file) const {
+    if (isFromOutside(file)) return false;
+    const auto [width, height] = size(file).value_or(Size{});
+    return width >= contentSize.width && height >= contentSize.height &&
+           !exists((folder_ / file).replace_extension(".json"));
+}
+
 Bitmap PictureFiles::load(const std::string& file, double scale) const {
     Bitmap bitmap = readPng(folder_ / file);
     const auto scaled = [scale](int length) {

@@ -27,6 +27,9 @@ public:
     /// The picture made ready for drawing at `scale` of its pixels; it is never enlarged.
     [[nodiscard]] Bitmap load(const std::string& file, double scale) const;
 
+    /// Whether the picture fills the content, and is not a sprite sheet.
+    [[nodiscard]] bool isBackdrop(const std::string& file) const;
+
     static bool isFromOutside(const std::string& file) { return file.starts_with('/'); }
 
 private:
