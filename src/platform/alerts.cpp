@@ -33,7 +33,7 @@ void Alerts::open(const Alert& alert) {
     view_.add<Rectangle>(screen_, black).alpha = 0.6;
 
     Node& panel = view_.add<Image>(Picture{"alert_panel.png", panelSize}, contentCentre);
-    panel.add<Text>(alert.title, TextStyle{.size = 22, .outlined = true}, Point{0, -55});
+    panel.add<Text>(alert.title, lightText(22), Point{0, -55});
     panel.add<Text>(alert.text,
                     TextStyle{.size = 16, .colour = {26, 15, 0}, .centred = true, .wrapWidth = 240},
                     Point{0, -2});
@@ -42,7 +42,7 @@ void Alerts::open(const Alert& alert) {
     for (std::size_t i = 0; i < alert.buttons.size(); ++i) {
         const Point centre{firstX + buttonSpacing * static_cast<double>(i), 50};
         Node& button = panel.add<Image>(Picture{"alert_button.png", buttonSize}, centre);
-        button.add<Text>(alert.buttons[i].label, TextStyle{.size = 18, .outlined = true}, Point{0, -1});
+        button.add<Text>(alert.buttons[i].label, lightText(18), Point{0, -1});
         onPhase(button, TouchPhase::ended, [this, i] { press(i); });
     }
     opened(alert);
