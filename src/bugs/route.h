@@ -53,6 +53,7 @@ public:
 
     /// The speed of the legs that follow, where they name none.
     Route pace(double speed) const;
+    Route to(Point point) const { return to(point.x, point.y); }
     Route to(Number x, Number y) const { return to(x, y, pace_); }
     Route to(Number x, Number y, double speed) const;
     /// Several stops at once.

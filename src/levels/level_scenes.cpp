@@ -3,6 +3,7 @@
 #include "core/game/game.h"
 #include "levels/scripted_level.h"
 #include "levels/stage1/stage1.h"
+#include "levels/stage3/stage3.h"
 
 namespace zandor {
 namespace {
@@ -30,6 +31,10 @@ void addLevelScenes(Game& game) {
     addStage(game, 1,
              {level1, level2, level3, level4, level5, level6, level7, level8, level9, level10, level11,
               level12, level13, level14, level15, level16, level17, level18, level19});
+    addStage(
+        game, 3,
+        {level1_3, level2_3, level3_3, level4_3, level5_3, level6_3, level7_3, level8_3, level9_3, level10_3,
+         level11_3, level12_3, level13_3, level14_3, level15_3, level16_3, level17_3, level18_3, level19_3});
     addScriptedLevel(game, "level1Orig", 1, level1Orig);
 }
 

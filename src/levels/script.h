@@ -99,6 +99,8 @@ public:
 
     /// Comes before any row.
     void setUp(Setting setting) { setting_ = std::move(setting); }
+    /// For a level that varies another.
+    void setLength(int length) { setting_.length = length; }
     /// Furniture, bottom to top.
     void place(std::initializer_list<void (*)(Field&)> decorations);
     void place(void (*decoration)(Field&, Point), Point at);
