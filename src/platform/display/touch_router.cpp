@@ -1,5 +1,7 @@
 #include "platform/display/touch_router.h"
 
+#include <span>
+
 namespace zandor {
 namespace {
 
@@ -8,14 +10,14 @@ constexpr double tapReach = 10;
 
 // Listeners are copied before they are called, because one may replace itself.
 
-void deliverTouch(const Touch& touch, const std::vector<Handle<Node>>& nodes) {
+void deliverTouch(const Touch& touch, std::span<const Handle<Node>> nodes) {
     for (const Handle<Node>& node : nodes) {
         if (!node || !node->onTouch) continue;
         if (const auto listener = node->onTouch; listener(touch)) return;
     }
 }
 
-void deliverTap(const std::vector<Handle<Node>>& nodes) {
+void deliverTap(std::span<const Handle<Node>> nodes) {
     for (const Handle<Node>& node : nodes) {
         if (!node || !node->onTap) continue;
         const auto listener = node->onTap;
@@ -35,7 +37,7 @@ void TouchRouter::route(const Touch& touch, Node* root) {
     if (root && !finger.dropped) {
         std::vector<Handle<Node>> touched;
         root->findTouched(touch.position, touched);
-        deliverTouch(touch, finger.focus ? std::vector{finger.focus} : touched);
+        deliverTouch(touch, finger.focus ? std::span{&finger.focus, 1} : std::span{touched});
         if (touch.phase == TouchPhase::ended && finger.canTap && !finger.dropped) deliverTap(touched);
     }
     if (touch.phase == TouchPhase::ended) fingers_.erase(touch.finger);
