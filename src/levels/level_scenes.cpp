@@ -1,6 +1,7 @@
 #include "levels/level_scenes.h"
 
 #include "core/game/game.h"
+#include "levels/boss_fights.h"
 #include "levels/scripted_level.h"
 #include "levels/stage1/stage1.h"
 #include "levels/stage3/stage3.h"
@@ -25,6 +26,14 @@ void addStage(Game& game, int stage, std::initializer_list<LevelScript> scripts)
     }
 }
 
+void addBossFight(Game& game, int stage, std::unique_ptr<Scene> (*make)(Game&, Node&)) {
+    const int number = lastLevelOf(stage);
+    game.platform.director.addScene(levelSceneName(number), [&game, number, make](Node& view) {
+        game.currentLevelNumber = number;
+        return make(game, view);
+    });
+}
+
 }  // namespace
 
 void addLevelScenes(Game& game) {
@@ -36,6 +45,10 @@ void addLevelScenes(Game& game) {
         {level1_3, level2_3, level3_3, level4_3, level5_3, level6_3, level7_3, level8_3, level9_3, level10_3,
          level11_3, level12_3, level13_3, level14_3, level15_3, level16_3, level17_3, level18_3, level19_3});
     addScriptedLevel(game, "level1Orig", 1, level1Orig);
+
+    addBossFight(game, 1, level20);
+    addBossFight(game, 2, level20_2);
+    addBossFight(game, 3, level20_3);
 }
 
 }  // namespace zandor

@@ -43,6 +43,10 @@ public:
     const int maxHits;
     /// Counts up from 0, and on beyond `maxHits`.
     int hits = 0;
+    /// It will eat a cheese that it comes upon.
+    bool openYourMoth = false;
+    /// It has eaten one.
+    bool getHealth = false;
     BossFlight flight;
 
 private:
