@@ -15,14 +15,30 @@ std::optional<int> startingLives(const Game& game) {
     return isBossLevel(game.currentLevelNumber) ? usualLives + game.bonusLifes : usualLives;
 }
 
+Basket basketOf(const Game& game) {
+    return game.currentLevelNumber < 0 ? Basket{} : game.basket;
+}
+
+Toolbar::Style toolbarStyle(const Game& game) {
+    return game.currentLevelNumber == childModeNumber ? Toolbar::Style::child : Toolbar::Style::plain;
+}
+
 }  // namespace
 
 Level::Level(Game& game, Node& view, const LevelSetup& setup)
     : field(game, view, setup.room, startingLives(game)),
       topBar(field, setup.style, setup.progressSteps),
+      tools({field, swarm, tanks, night, game.platform.assets}, basketOf(game), toolbarStyle(game)),
       winCheck(field.timers, [this] { return swarm.empty() && tanks.empty(); }) {
     game.currentGameStage = GameStage::inLevelsStage;
     addScoreFlashers(field);
+
+    const auto useToolAt = [this](Point at) { tools.useAt(at); };
+    swarm.capsulePressed.connect(useToolAt);
+    tanks.hammerStruck.connect(useToolAt);
+    swarm.escaped.connect([this](const Bug& bug) {
+        if (bug.kind.isRobot) tools.theft.stealTool();
+    });
 
     const auto pauseHandler = [this, &game] {
         if (field.gameIsActive()) showPauseDialog(game, field);

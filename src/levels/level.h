@@ -7,6 +7,7 @@
 #include "core/field/top_bar.h"
 #include "levels/win_check.h"
 #include "platform/scene.h"
+#include "tools/tools.h"
 
 namespace zandor {
 
@@ -36,6 +37,7 @@ public:
     ScreenShake shake{field};
     Swarm swarm{field};
     Tanks tanks{swarm};
+    Tools tools;
     WinCheck winCheck;
 };
 
