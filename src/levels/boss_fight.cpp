@@ -88,7 +88,11 @@ void BossFight::tick() {
 }
 
 void BossFight::zigZagOut(double sway) {
-    if (boss_->position.y <= -1) return winCheck.startCheckingIfWon(1s);
+    if (boss_->position.y <= -1) {
+        // Its centre is out, but its head would still hang from the top bar.
+        moveBoss({.alpha = 0, .time = 200ms, .onComplete = [this] { boss_->visible = false; }});
+        return winCheck.startCheckingIfWon(1s);
+    }
     moveBoss({.position = boss_->position + Point{sway, -10}, .time = 50ms, .onComplete = [this, sway] {
                   zigZagOut(-sway);
               }});

@@ -7,7 +7,7 @@ namespace zandor {
 
 class Field;
 
-/// The last boss's third eye, a child of the boss, which opens only to shoot.
+/// The last boss's mechanical eye, a child of the boss, which opens only to shoot.
 class LaserEye : public Clip {
 public:
     enum class Beam { red, blue };

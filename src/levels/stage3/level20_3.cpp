@@ -171,6 +171,7 @@ private:
     }
 
     void raid() {
+        tools.theft.stealTool([this](Point slot) { eye_->doLaserEffect(slot, LaserEye::Beam::red); });
         switch (nextShape()) {
             case 0: stream("6path", mBugT2, extraHigh, 1s); break;
             case 1:
