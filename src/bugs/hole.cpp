@@ -1,7 +1,7 @@
 #include "bugs/hole.h"
 
-#include "bugs/bug_sensor.h"
 #include "bugs/movers.h"
+#include "bugs/sensor.h"
 #include "bugs/swarm.h"
 #include "core/field/shields.h"
 
@@ -37,8 +37,8 @@ public:
           exits_(std::move(exits)) {
         for (const Point exit : exits_) dig(field_, exit);
         AddObjectsTouchListener(field_, CircleShield{at, centreRadius});
-        addBugSensor(field_, leaves_, [this](Bug& bug) { swallow(bug); });
-        addBugSensor(field_, *this, [this](Bug& bug) { hide(bug); });
+        addSensor(field_, leaves_, {.onBug = [this](Bug& bug) { swallow(bug); }});
+        addSensor(field_, *this, {.onBug = [this](Bug& bug) { hide(bug); }});
     }
 
 private:

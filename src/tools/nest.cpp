@@ -1,6 +1,6 @@
 #include "tools/nest.h"
 
-#include "bugs/bug_sensor.h"
+#include "bugs/sensor.h"
 #include "bugs/swarm.h"
 #include "core/field/shields.h"
 
@@ -13,7 +13,7 @@ public:
         : Image({spec.full ? "completely_effected_pie.png" : "effected_littel_bit_pie.png", {155, 165}}, at),
           swarm_(swarm),
           children_(spec.children) {
-        addBugSensor(swarm.field, *this, [this](Bug& bug) { stir(bug); });
+        addSensor(swarm.field, *this, {.onBug = [this](Bug& bug) { stir(bug); }});
     }
 
 private:

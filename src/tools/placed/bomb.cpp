@@ -1,9 +1,9 @@
 #include <ranges>
 
+#include "bugs/sensor.h"
 #include "core/field/emitter.h"
 #include "platform/display/sprite.h"
 #include "tools/lifetime.h"
-#include "tools/sensor.h"
 #include "tools/tool_kill.h"
 #include "tools/tool_table.h"
 

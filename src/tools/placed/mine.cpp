@@ -1,4 +1,4 @@
-#include "tools/sensor.h"
+#include "bugs/sensor.h"
 #include "tools/tool_table.h"
 
 namespace zandor {

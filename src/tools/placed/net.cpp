@@ -1,5 +1,5 @@
+#include "bugs/sensor.h"
 #include "tools/lifetime.h"
-#include "tools/sensor.h"
 #include "tools/tool_table.h"
 
 namespace zandor {

@@ -1,6 +1,6 @@
 #include "bugs/boss/boss.h"
+#include "bugs/sensor.h"
 #include "tools/lifetime.h"
-#include "tools/sensor.h"
 #include "tools/tool_kill.h"
 #include "tools/tool_table.h"
 

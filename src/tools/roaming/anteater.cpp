@@ -1,7 +1,7 @@
 #include "bugs/movers.h"
+#include "bugs/sensor.h"
 #include "tools/lifetime.h"
 #include "tools/roaming/rise.h"
-#include "tools/sensor.h"
 #include "tools/tool_kill.h"
 #include "tools/tool_table.h"
 

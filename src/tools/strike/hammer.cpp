@@ -1,6 +1,6 @@
+#include "bugs/sensor.h"
 #include "core/field/latch.h"
 #include "tools/lifetime.h"
-#include "tools/sensor.h"
 #include "tools/tool_kill.h"
 #include "tools/tool_table.h"
 

@@ -7,7 +7,7 @@ namespace zandor {
 
 class Boss;
 
-/// The body by which a tool feels what runs into it. Tanks see to their meetings with tools themselves.
+/// How a tool, a pit or a nest feels what runs into it. Tanks see to their meetings with tools themselves.
 struct Sensor {
     /// The node's own box, unless another is given.
     decltype(BodySpec::shape) shape;
