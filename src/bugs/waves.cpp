@@ -15,6 +15,10 @@ Release line(double x, const BugKind& kind, Pace pace) {
     return LineRelease{kind, {x, 5}, pace};
 }
 
+Release lineFromAbove(double x, const BugKind& kind, Pace pace) {
+    return LineRelease{kind, {x, -5}, pace};
+}
+
 /// Ambles down the first third of the room, and then bolts.
 Release sprinter(double x, const BugKind& kind) {
     return TwoSpeedRelease{
@@ -59,31 +63,32 @@ TimedWave smokeScreen(const BugKind& quick, const BugKind& heavy) {
 
 Wave columns(const BugKind& kind, std::initializer_list<Column> lines) {
     Wave wave;
-    for (const auto& [x, pace] : lines) wave.emplace_back(LineRelease{kind, {x, -5}, pace});
+    for (const auto& [x, pace] : lines) wave.push_back(lineFromAbove(x, kind, pace));
+    return wave;
+}
+
+Wave mirroredColumns(const BugKind& kind, const std::vector<Pace>& pairs) {
+    constexpr double middle = 157.5;
+    constexpr double spacing = 25;
+    std::vector<Pace> paces = pairs;
+    paces.insert(paces.end(), pairs.rbegin(), pairs.rend());
+
+    Wave wave;
+    double x = middle - spacing * static_cast<double>(paces.size() - 1) / 2;
+    for (const Pace& pace : paces) {
+        wave.push_back(lineFromAbove(x, kind, pace));
+        x += spacing;
+    }
     return wave;
 }
 
 Wave arrowhead(const BugKind& kind, Duration speed, int middleCount) {
-    const Pace outer{1, speed, 800ms};
-    const Pace inner{1, speed, 600ms};
-    const Pace middle{middleCount, speed, 350ms};
-    return columns(kind,
-                   {{95, outer}, {120, inner}, {145, middle}, {170, middle}, {195, inner}, {220, outer}});
+    return mirroredColumns(kind, {{1, speed, 800ms}, {1, speed, 600ms}, {middleCount, speed, 350ms}});
 }
 
 Wave phalanx(const BugKind& kind) {
-    const Pace flank{3, 170ms, 700ms};
-    const Pace outer{4, high, 800ms};
-    const Pace inner{6, extraHigh, 500ms};
-    const Pace middle{4, high, 350ms};
-    return columns(kind, {{70, flank},
-                          {95, outer},
-                          {120, inner},
-                          {145, middle},
-                          {170, middle},
-                          {195, inner},
-                          {220, outer},
-                          {245, flank}});
+    return mirroredColumns(kind,
+                           {{3, 170ms, 700ms}, {4, high, 800ms}, {6, extraHigh, 500ms}, {4, high, 350ms}});
 }
 
 TimedWave Wave_1(const BugKind& a, Duration speed) {

@@ -22,6 +22,8 @@ struct Column {
 // Formations.
 
 Wave columns(const BugKind& kind, std::initializer_list<Column> lines);
+/// Columns close together about the middle of the room, in pairs from the outermost inwards.
+Wave mirroredColumns(const BugKind& kind, const std::vector<Pace>& pairs);
 /// Six columns whose middle ones set out first; those carry `middleCount` bugs each.
 Wave arrowhead(const BugKind& kind, Duration speed, int middleCount = 1);
 /// Eight columns, shoulder to shoulder and several bugs deep.

@@ -4,6 +4,7 @@
 #include "levels/boss_fights.h"
 #include "levels/scripted_level.h"
 #include "levels/stage1/stage1.h"
+#include "levels/stage2/stage2.h"
 #include "levels/stage3/stage3.h"
 
 namespace zandor {
@@ -40,6 +41,10 @@ void addLevelScenes(Game& game) {
     addStage(game, 1,
              {level1, level2, level3, level4, level5, level6, level7, level8, level9, level10, level11,
               level12, level13, level14, level15, level16, level17, level18, level19});
+    addStage(
+        game, 2,
+        {level1_2, level2_2, level3_2, level4_2, level5_2, level6_2, level7_2, level8_2, level9_2, level10_2,
+         level11_2, level12_2, level13_2, level14_2, level15_2, level16_2, level17_2, level18_2, level19_2});
     addStage(
         game, 3,
         {level1_3, level2_3, level3_3, level4_3, level5_3, level6_3, level7_3, level8_3, level9_3, level10_3,
