@@ -73,7 +73,7 @@ Wave slowPhalanx() {
 
 }  // namespace
 
-/// Four covers arrive at once, and ladybirds sit under them for half a minute while the spiders run.
+/// Four covers arrive at once, and ladybirds sit under them for half a minute while the worms run.
 void level10_2(Script& level) {
     level.setUp({.room = kitchen, .length = 172});
     level.place({addCutBoard, addTomatoes});
