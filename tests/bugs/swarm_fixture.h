@@ -9,6 +9,9 @@ namespace zandor {
 /// An empty level to put bugs in.
 class SwarmFixture : public testing::Test {
 protected:
+    explicit SwarmFixture(Basket basket = {{Tool::Knife}, {Tool::Capsule}})
+        : level(game.openEmptyLevel(std::move(basket))) {}
+
     /// Makes the request, and gives the bug that it brings at once.
     Handle<Bug> release(const Release& request) {
         swarm.spawners.release(request);
@@ -31,7 +34,7 @@ protected:
     [[nodiscard]] int score() const { return field.score.getPlayerScore(); }
 
     HeadlessGame game;
-    Level& level = game.openEmptyLevel({{Tool::Knife}, {Tool::Capsule}});
+    Level& level;
     Field& field = level.field;
     Swarm& swarm = level.swarm;
 };

@@ -51,6 +51,15 @@ void HeadlessGame::tap(Point at) {
     touch(TouchPhase::ended, at);
 }
 
+void HeadlessGame::choose(Tool tool) {
+    tap(level()->tools.toolbar.iconOf(tool)->position + Point{toolSlotSize.width, -toolSlotSize.height} / 2);
+}
+
+void HeadlessGame::use(Tool tool, Point at) {
+    choose(tool);
+    tap(at);
+}
+
 Level& HeadlessGame::openLevel(int number, Basket basket) {
     skipMenus();
     game.startLevel(number, std::move(basket), SceneEffect::none);

@@ -47,6 +47,10 @@ public:
     bool waitUntil(const std::function<bool()>& done, Duration limit);
     void touch(TouchPhase phase, Point at) { platform.touch({phase, at}); }
     void tap(Point at);
+    /// Taps the icon of a tool that is on the toolbar.
+    void choose(Tool tool);
+    /// Chooses a tool and taps the field with it.
+    void use(Tool tool, Point at);
     void back() { platform.key(Key::back); }
 
     // Short cuts.

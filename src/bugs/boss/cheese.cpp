@@ -1,7 +1,7 @@
 #include "bugs/boss/cheese.h"
 
 #include "bugs/boss/boss.h"
-#include "core/field/field.h"
+#include "bugs/sensor.h"
 
 namespace zandor {
 
@@ -9,15 +9,14 @@ void putBossHealthCheese(Field& field, Point at) {
     Node& cheese = field.layers.getHolesDisplayGroups().add<Image>(Picture{"chees.png", {60, 60}}, at);
     cheese.toBack();
 
-    const auto onContact = [&field, &cheese](ContactPhase phase, Node& other) {
-        auto* boss = dynamic_cast<Boss*>(&other);
-        if (phase != ContactPhase::began || !boss || !boss->openYourMoth || boss->isBeaten()) return;
+    const auto feed = [&field, &cheese](Boss& boss) {
+        if (!boss.openYourMoth || boss.isBeaten()) return;
         field.sounds.playSound(Sound::eat);
         cheese.remove();
-        boss->getHealth = true;
-        boss->hits = std::max(boss->hits - 50, 100);
+        boss.getHealth = true;
+        boss.hits = std::max(boss.hits - 50, 100);
     };
-    field.physics.addBody(cheese, {.filter = toolFilter, .onContact = onContact});
+    addSensor(field, cheese, {.onBoss = feed});
 }
 
 }  // namespace zandor

@@ -1,0 +1,176 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "bugs/boss/boss.h"
+#include "drive/headless_game.h"
+
+namespace zandor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class BossFights : public testing::Test {
+protected:
+    /// With lives enough to watch it all.
+    Boss& meetBoss(int stage, Basket basket = {}) {
+        Level& level = game.openLevel(lastLevelOf(stage), std::move(basket));
+        level.field.lives.setLives(100'000);
+        game.wait(3.1s);
+        return *level.boss();
+    }
+
+    /// The kinds that attack once the boss has taken up the loops for so many hits.
+    std::set<std::string_view> kindsAt(int hits) {
+        game.level()->boss()->hits = hits;
+        game.wait(8s);
+        game.events.clear();
+        game.wait(30s);
+        std::set<std::string_view> kinds;
+        for (const Release& release : game.all<Release>()) {
+            kinds.insert(std::visit([](const auto& request) { return request.kind.name; }, release));
+        }
+        return kinds;
+    }
+
+    /// Gives the last hit by finger, as soon as the boss can be reached.
+    void beat(Boss& boss) {
+        boss.hits = boss.maxHits - 1;
+        const auto tapOnce = [&] {
+            game.tap(boss.position);
+            return boss.isBeaten();
+        };
+        ASSERT_TRUE(game.waitUntil(tapOnce, 20s));
+    }
+
+    bool waitToShow(const std::string& picture, Duration limit = 20s) {
+        return game.waitUntil([&] { return game.shows(picture); }, limit);
+    }
+
+    void expectFlightAndWin(Boss& boss) {
+        const Score& score = game.level()->field.score;
+        const int before = score.getPlayerScore();
+        ASSERT_TRUE(waitToShow("win_dialog.png"));
+        EXPECT_EQ(score.getPlayerScore() - before, 2 * boss.maxHits);
+        EXPECT_EQ(boss.position, (Point{170, -10}));
+        EXPECT_FALSE(boss.visible);
+        EXPECT_EQ(game.all<WinCheckStarted>().size(), 1U);
+        EXPECT_EQ(game.timesPlayed(Sound::bossKilled1) + game.timesPlayed(Sound::bossKilled2), 1);
+    }
+
+    HeadlessGame game;
+};
+
+TEST_F(BossFights, TheDuchessGoesThroughHerPhasesAndFlees) {
+    Boss& boss = meetBoss(1);
+    EXPECT_THAT(kindsAt(0), ElementsAre("lBugT1"));
+    EXPECT_THAT(kindsAt(50), ElementsAre("fly", "lBugT1"));
+    EXPECT_THAT(kindsAt(100), ElementsAre("lBugT1"));
+    EXPECT_THAT(kindsAt(151), ElementsAre("fly", "lBugT1", "mBug"));
+    EXPECT_THAT(kindsAt(201), ElementsAre("lBugT1"));
+    beat(boss);
+    expectFlightAndWin(boss);
+}
+
+TEST_F(BossFights, TheChefRoamsEatsOneCheeseAndFleesEvenIfBeatenUnseen) {
+    Boss& boss = meetBoss(2);
+    EXPECT_THAT(kindsAt(20), ElementsAre("fly", "lBugT1"));
+    EXPECT_THAT(kindsAt(61), ElementsAre("lBugT1", "mBug"));
+    EXPECT_THAT(kindsAt(100), ElementsAre("lBugT1"));
+    EXPECT_THAT(kindsAt(201), ElementsAre("lBugT1", "mBug"));
+
+    boss.hits = 320;
+    ASSERT_TRUE(waitToShow("chees.png"));
+    ASSERT_TRUE(waitToShow("boss2_eat1.png"));
+    EXPECT_EQ(boss.hits, 270);
+    EXPECT_FALSE(game.shows("chees.png"));
+    game.wait(2s);
+    EXPECT_THAT(kindsAt(320), ElementsAre("ironBug", "lBugT1"));
+    EXPECT_EQ(boss.hits, 320);
+
+    ASSERT_TRUE(game.waitUntil([&] { return !boss.visible; }, 10s));
+    boss.hits = boss.maxHits;
+    game.wait(4.1s);
+    EXPECT_TRUE(boss.visible);
+    ASSERT_TRUE(waitToShow("win_dialog.png"));
+    EXPECT_EQ(game.level()->field.score.getPlayerScore(), 700);
+}
+
+TEST_F(BossFights, TheChefBeatenHungryLeavesTheCheese) {
+    Boss& boss = meetBoss(2);
+    boss.hits = 320;
+    ASSERT_TRUE(game.waitUntil([&] { return boss.openYourMoth && boss.position == Point{160, 70}; }, 20s));
+    beat(boss);
+    expectFlightAndWin(boss);
+    EXPECT_TRUE(game.shows("chees.png"));
+}
+
+TEST_F(BossFights, TheKingGoesThroughHisPhasesAndHisFallOpensTheEnding) {
+    Boss& boss = meetBoss(3);
+    EXPECT_THAT(kindsAt(0), ElementsAre("lBugT1"));
+    EXPECT_THAT(kindsAt(70), ElementsAre("fly", "lBugT1", "sardeen"));
+    EXPECT_THAT(kindsAt(121), ElementsAre("ironBug"));
+    EXPECT_THAT(kindsAt(251),
+                IsSupersetOf({"mBugT2", "jumberBug", "eggyBug", "motherBug6Childs", "invisibleBug"}));
+    EXPECT_THAT(kindsAt(550), ElementsAre("lBugT2", "motherBug2Childs", "smokeBug"));
+    EXPECT_EQ(game.timesPlayed(Sound::earthquake), 0);
+    EXPECT_THAT(kindsAt(649), ElementsAre("flyT2", "sardeen"));
+    EXPECT_GT(game.timesPlayed(Sound::earthquake), 0);
+
+    beat(boss);
+    ASSERT_TRUE(waitToShow("boss_mask.png"));
+    ASSERT_TRUE(waitToShow("boss3_affected.png"));
+    EXPECT_EQ(boss.position, contentCentre);
+    EXPECT_TRUE(game.waitUntil([&] { return game.scene() == "end_story"; }, 20s));
+    EXPECT_GE(game.game.levelConfig.bestScore(lastLevel), 1300);
+}
+
+TEST_F(BossFights, TheKingDivesOnlyWhileAToolLiesOnTheField) {
+    Boss& boss = meetBoss(3, {{Tool::Saw, 1}});
+    const auto deepestWithin = [&](Duration time) {
+        double deepest = 0;
+        game.waitUntil([&] { return (deepest = std::max(deepest, boss.position.y)) == 350; }, time);
+        return deepest;
+    };
+    boss.hits = 121;
+    EXPECT_EQ(deepestWithin(15s), 100);
+
+    ASSERT_TRUE(game.waitUntil([&] { return boss.position.y == -200; }, 5s));
+    game.use(Tool::Saw, {160, 400});
+    EXPECT_EQ(deepestWithin(15s), 350);
+    EXPECT_TRUE(game.shows("saw_damaged.png"));
+    EXPECT_EQ(boss.hits, 121 + 6);
+    game.wait(5s);
+    EXPECT_EQ(deepestWithin(15s), 100);
+}
+
+TEST_F(BossFights, TheKingStealsAToolUnlessTheGuardIsTouched) {
+    meetBoss(3, {{Tool::Bomb, 1}}).hits = 251;
+    ASSERT_TRUE(waitToShow("kabseah.png"));
+    game.tap(game.drawn("kabseah.png").front().placement.centre);
+    game.wait(2s);
+    EXPECT_FALSE(game.shows("tool_stolen.png"));
+
+    ASSERT_TRUE(waitToShow("kabseah.png"));
+    EXPECT_TRUE(waitToShow("full_red.png", 2s));
+    EXPECT_TRUE(game.shows("tool_stolen.png"));
+}
+
+TEST_F(BossFights, CanBeLeftInTheMiddleOfAnything) {
+    const std::pair<int, int> stagesAndHits[] = {{1, 0},   {1, 260}, {2, 100}, {2, 320},
+                                                 {2, 350}, {3, 251}, {3, 600}, {3, 650}};
+    for (const auto& [stage, hits] : stagesAndHits) {
+        for (const Duration time : {3.2s, 4.6s, 7.6s}) {
+            meetBoss(stage, {{Tool::Bomb, 1}}).hits = hits;
+            game.wait(time);
+            game.openEmptyLevel();
+            game.events.clear();
+            game.wait(5s);
+            EXPECT_TRUE(game.events.empty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zandor
