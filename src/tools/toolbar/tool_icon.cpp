@@ -34,6 +34,7 @@ void ToolIcon::showTimerNotification(Duration time) {
     Node& shade = add<Rectangle>(localBox(), Colour{43, 32, 7}, anchor::bottomLeft);
     shade.alpha = 0.7;
     notifier_ = shade;
+    label_.toFront();
 
     const int seconds = static_cast<int>(time / 1s);
     const auto sink = [&shade, step = size.height / seconds] {
