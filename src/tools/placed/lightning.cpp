@@ -43,6 +43,10 @@ void drawBolt(Node& group, Segment whole, Random& random) {
     for (const auto& [from, to, isBranch] : bolt) {
         group.add<Line>(from, to, isBranch ? 3 : 2, colour).alpha = isBranch ? 0.5 : 1;
     }
+    // A white-hot core, without which the duller colours look like twigs.
+    for (const auto& [from, to, isBranch] : bolt) {
+        if (!isBranch) group.add<Line>(from, to, 0.8, white);
+    }
 }
 
 }  // namespace
