@@ -126,7 +126,8 @@ TEST(Theft, TheBossWaitsASecondOfPlayInWhichItsGuardSavesTheTool) {
 
     steal();
     player.wait(0.5s);
-    player.tap(player.drawn("kabseah.png").at(0).placement.centre);
+    EXPECT_TRUE(player.shows("kabseah.png"));
+    player.tap(theft.raisedGuard().value());
     player.wait(1s);
     EXPECT_TRUE(stolen(player).empty());
 

@@ -12,8 +12,6 @@ class Theft {
 public:
     Theft(Field& field, const Toolbar& toolbar) : field_(field), toolbar_(toolbar) {}
 
-    [[nodiscard]] int getStealableToolsCount() const { return static_cast<int>(stealable().size()); }
-
     /// A robot's theft, at once.
     void stealTool();
     /// The last boss's. A guard shows for a second first, and a touch on it saves the tool.
