@@ -76,9 +76,7 @@ TEST(Hole, TheLevelCanBeLeftWithBugsOnTheirWayInAndInside) {
     createHole(swarm, entrance, 3s, {wayOut});
     for (const double offset : {0, 70}) swarm.newBug(lBugT1, entrance + Point{offset, 0});
     game.wait(0.3s);
-    game.openEmptyLevel();
-    game.wait(10s);
-    EXPECT_TRUE(game.all<Escaped>().empty());
+    EXPECT_TRUE(game.leaveAndListen(10s).empty());
 }
 
 }  // namespace

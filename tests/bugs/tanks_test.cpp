@@ -129,10 +129,7 @@ TEST(Tank, TheLevelCanBeLeftAtAnyPointOfItsTurn) {
         game.openEmptyLevel({{Tool::SpyBug, 1}}).tanks.addBox({160, 200});
         game.choose(Tool::SpyBug);
         game.wait(time);
-        game.openEmptyLevel();
-        game.events.clear();
-        game.wait(5s);
-        EXPECT_TRUE(game.events.empty());
+        EXPECT_TRUE(game.leaveAndListen(5s).empty());
     }
 }
 

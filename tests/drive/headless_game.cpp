@@ -79,6 +79,13 @@ Level& HeadlessGame::openEmptyLevel(Basket basket, int number) {
     return *level();
 }
 
+std::vector<Event> HeadlessGame::leaveAndListen(Duration time) {
+    openEmptyLevel();
+    events.clear();
+    wait(time);
+    return events;
+}
+
 Handle<Bug> HeadlessGame::spawn(const BugKind& kind, Point at, Duration speed) {
     Swarm& swarm = level()->swarm;
     const std::size_t before = swarm.getActiveBugsTable().size();

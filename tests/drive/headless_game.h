@@ -59,6 +59,8 @@ public:
     Level& openLevel(int number, Basket basket = {});
     /// The stage of that level, on which nothing happens by itself.
     Level& openEmptyLevel(Basket basket = {}, int number = 1);
+    /// Leaves the level for an empty one, and gives what still happens in the next `time`.
+    std::vector<Event> leaveAndListen(Duration time);
     /// One bug on its way straight down, in the level that is open.
     Handle<Bug> spawn(const BugKind& kind, Point at, Duration speed = slow);
 

@@ -164,10 +164,7 @@ TEST_F(BossFights, CanBeLeftInTheMiddleOfAnything) {
         for (const Duration time : {3.2s, 4.6s, 7.6s}) {
             meetBoss(stage, {{Tool::Bomb, 1}}).hits = hits;
             game.wait(time);
-            game.openEmptyLevel();
-            game.events.clear();
-            game.wait(5s);
-            EXPECT_TRUE(game.events.empty());
+            EXPECT_TRUE(game.leaveAndListen(5s).empty());
         }
     }
 }
