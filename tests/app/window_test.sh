@@ -3,7 +3,8 @@
 source "$(dirname "$0")/installed_game.sh"
 switches=$HOME/.local/share/zandor/Settings.txt
 
-"$zandor" --window 520x480 &
+# The desktop's graphics and D-Bus libraries keep a few bytes to the end; other tests look for leaks.
+ASAN_OPTIONS=detect_leaks=0 "$zandor" --window 520x480 &
 game=$!
 eventually xdotool search --onlyvisible --name '^Zandor$' >"$scratch/window"
 window=$(<"$scratch/window")

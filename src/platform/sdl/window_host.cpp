@@ -13,6 +13,9 @@ namespace {
 
 using RealClock = std::chrono::steady_clock;
 
+/// A suspended game runs on for this long, so that its answer, the pause dialog, has come into view.
+constexpr Duration windingDown = 500ms;
+
 /// How often a suspended game looks for pictures that were loaded in the background.
 constexpr auto suspendedWait = 250ms;
 
@@ -21,7 +24,7 @@ constexpr auto suspendedWait = 250ms;
 void WindowHost::run(Platform& platform) {
     Pacer pacer{RealClock::now()};
     while (running_) {
-        if (translator_.suspended()) {
+        if (translator_.suspended() && platform.clock.now() >= suspendedAt_ + windingDown) {
             window_.show(platform.draw());
             handleEvents(platform, suspendedWait);
             pacer = Pacer{RealClock::now()};
@@ -50,6 +53,7 @@ void WindowHost::deliver(Platform& platform, const Input& input) {
                    [&](Key key) { platform.key(key); },
                    [&](ApplicationEvent event) {
                        platform.applicationEvent(event);
+                       if (event == ApplicationEvent::applicationSuspend) suspendedAt_ = platform.clock.now();
                        if (event == ApplicationEvent::applicationExit) quit();
                    },
                },

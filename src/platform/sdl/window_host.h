@@ -20,7 +20,7 @@ public:
     [[nodiscard]] Size screenPixels() const { return window_.pixels(); }
 
     /// Feeds `platform` with time and input, and shows it, until the window is closed or the game quits.
-    /// As on a phone, the game's clock stands still while it is suspended.
+    /// As on a phone, the game's clock comes to a stand while it is suspended.
     void run(Platform& platform);
 
     std::unique_ptr<Speaker> makeSpeaker(Clock& clock) override;
@@ -38,6 +38,7 @@ private:
     PictureFiles pictures_;
     Window window_;
     EventTranslator translator_;
+    Duration suspendedAt_{};
     bool running_ = true;
 };
 

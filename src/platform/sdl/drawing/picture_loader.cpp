@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 
+#include <SDL.h>
+
 namespace zandor {
 
 PictureLoader::PictureLoader(const PictureFiles& files, std::vector<std::string> names, double scale)
     : thread_([this, files, names = std::move(names), scale](const std::stop_token& stop) {
           for (const std::string& name : names) {
-              if (stop.stop_requested()) return;
+              if (stop.stop_requested()) break;
               try {
                   Loaded loaded{name, files.load(name, scale)};
                   const std::scoped_lock lock{mutex_};
@@ -16,6 +18,7 @@ PictureLoader::PictureLoader(const PictureFiles& files, std::vector<std::string>
                   // The game's thread meets the same fault, and tells of it, if it ever draws this picture.
               }
           }
+          SDL_TLSCleanup();  // SDL frees its error text by itself only on threads that it started.
       }) {}
 
 std::vector<PictureLoader::Loaded> PictureLoader::take() {
