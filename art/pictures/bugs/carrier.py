@@ -1,33 +1,30 @@
-"""The toy towing the biscuit that it leaves on the kitchen floor as a hiding place."""
+"""The toy carrying the biscuit that it leaves on the kitchen floor as a hiding place."""
 
 from functools import partial
 
-from ..kit.look import tube
-from ..kit.materials import nail
-from ..kit.palette import RED
-from ..kit.shapes import polyline
+from ..kit.look import inked
+from ..kit.shapes import lump
 from ..kit.svg import drop_shadow, group, place
 from ..registry import register
-from ..rooms.food import biscuit
-from .anatomy import FINE, wave
+from ..rooms.food import BISCUIT, biscuit
+from .anatomy import wave
 from .frames import on_the_floor
 from .machines import toy_bug
 
 FRAMES = 3
 
 
+def _crumbs(phase):
+    """A trail that falls behind and dwindles."""
+    for index, y in enumerate((-13, 9, -3, 17, -19, 3)):
+        age = (index / 6 + phase) % 1
+        yield inked(lump(-41 - 19 * age, y, 2.9 - 1.7 * age, index, 0.3, 6), BISCUIT, 0.7)
+
+
 def toy_with_load(phase):
-    """Facing +x. The biscuit lies the way round that it will be left."""
-    load = group(
-        biscuit(),
-        (
-            tube(polyline([(26, side * 11), (46, side * 7)]), RED, 1.4, FINE) + nail(26, side * 11)
-            for side in (-1, 1)
-        ),
-    )
-    return place(on_the_floor(toy_bug(phase)), 38.5) + drop_shadow(
-        place(load, -22.5, 0, 1.5 * wave(phase)), dx=0.5, dy=0.8, blur=0.7, opacity=0.5
-    )
+    """Facing +x. The biscuit rides on its back in the middle of the frame, exactly where it will be left."""
+    load = drop_shadow(place(biscuit(), turn=1.5 * wave(phase)), dx=1.5, dy=0.5, blur=0.9, opacity=0.55)
+    return group(_crumbs(phase), place(on_the_floor(toy_bug(phase)), 38.5), load)
 
 
 for _frame in range(FRAMES):

@@ -9,7 +9,7 @@ from .armoured import iron_bug, sardine_tin
 from .beetles import golden_bug, ladybird, shield_bug
 from .crawlers import curled_pill_bug, ghost_bug, pill_bug, snail
 from .cricket import cricket
-from .families import COLOURS, child, mother
+from .families import FAMILIES, child, mother
 from .fliers import fly, grounded_hornet, hornet, mosquito
 from .machines import robot_bug, spy_bug, toy_bug
 from .nursery import baby, egg_layer, hatching
@@ -66,9 +66,9 @@ _cycle("invisible{}.png", 4, (49, 50), ghost_bug)
 _cycle("btkabal{}.png", 2, (64, 37), pill_bug)
 _cycle("btbeed_walk_{}.png", 3, (64, 41), egg_layer)
 _cycle("baby{}.png", 3, (33, 21), baby)
-for _brood in COLOURS:
-    _cycle(f"mother{_brood}_{{}}.png", 2, (71, 30), partial(mother, brood=_brood))
-    _cycle(f"child{_brood}_{{}}.png", 2, (50, 21), partial(child, brood=_brood))
+for _brood, _family in FAMILIES.items():
+    _cycle(f"mother{_brood}_{{}}.png", 2, (71, 30), partial(mother, _family))
+    _cycle(f"child{_brood}_{{}}.png", 2, (50, 21), partial(child, _family))
 _poses("cricket{}.png", (0, 0.35, 1, 0.7), (92, 60), cricket)
 _poses("jump2hit{}.png", (0, 0.5, 1), (75, 84), jumping_spider)
 

@@ -12,7 +12,7 @@ from .armoured import iron_bug, sardine_tin
 from .beetles import ladybird, shield_bug
 from .crawlers import ghost_bug, pill_bug, snail
 from .cricket import cricket
-from .families import child, mother
+from .families import ANY_FAMILY, child, mother
 from .fliers import fly, grounded_hornet, hornet, mosquito
 from .frames import facing_right
 from .machines import robot_bug, toy_bug
@@ -21,8 +21,6 @@ from .spiders import jumping_spider, spider
 
 _DEEP_ICE = "#3f9fe0"
 _ICE_INK = "#17558f"
-# The three families share one block, so the bug in it has none of their colours.
-_ANY_FAMILY = "#8a74e0"
 
 
 def _chipped_outline(half_width, half_length, dice):
@@ -67,7 +65,7 @@ def in_ice(bug, width, length, seed=1):
         fill(block, linear("#e2f8ff", ICE, "#74c8f5", end=(1, 1)), 0.9),
         clipped(
             block,
-            tinted("#7fd0ff", place(bug, scale=0.88), amount=0.3),
+            tinted("#7fd0ff", place(bug, scale=0.88), amount=0.2),
             facets,
             clipped(polygon(top), glare),
             stroke(polygon(top), WHITE, 0.7, 0.85),
@@ -101,8 +99,8 @@ _BLOCKS = {
     "baby_frozen.png": (baby, 33, 21),
     "cricket_frozen.png": (cricket, 92, 60),
     "jumper_spide_frozen.png": (jumping_spider, 75, 84),
-    "mother_frozen.png": (partial(mother, colour=_ANY_FAMILY), 71, 30),
-    "child_frozen.png": (partial(child, colour=_ANY_FAMILY), 50, 21),
+    "mother_frozen.png": (partial(mother, ANY_FAMILY), 71, 30),
+    "child_frozen.png": (partial(child, ANY_FAMILY), 50, 21),
 }
 for _name, (_draw, *_size) in _BLOCKS.items():
     register(_name, *_size, partial(_frozen, _draw, *_size), centred=True)

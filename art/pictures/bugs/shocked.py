@@ -8,17 +8,15 @@ from typing import Callable
 
 from ..kit.palette import CREAM, SKY, WHITE, YELLOW
 from ..kit.shapes import box, curve, oval, polar, polygon, polyline
-from ..kit.svg import element, fill, filtered, group, place, radial, stroke, tinted
+from ..kit.svg import blurred, element, fill, filtered, group, place, radial, stroke, tinted
 from ..registry import register
-from .anatomy import SIDES, on_side, spots
-from .armoured import iron_bug
-from .beetles import ladybird
+from .anatomy import SIDES, bristles, on_side, spots
 from .crawlers import ghost_bug, pill_bug, snail
 from .cricket import cricket
-from .families import child, mother
+from .families import ANY_FAMILY, child, mother
 from .fliers import fly, hornet, mosquito
 from .machines import cog, robot_bug
-from .nursery import baby, egg_layer
+from .nursery import baby
 from .spiders import jumping_spider
 
 _X_RAY = "#1b1f5e"
@@ -79,6 +77,27 @@ def _clockwork(build):
     )
 
 
+def _jolted_limbs(girth):
+    """Legs and feelers flung out stiff from a body of that half width."""
+    zigzag = [(0, 0), (6, -2.4), (8, 1.6), (13, -0.6)]
+    limb = stroke(polyline(zigzag), _X_RAY, 2.6) + fill(oval(*zigzag[-1], 2.3), _X_RAY)
+    sockets = [(girth - 4, -15, -42), (girth - 1, -6, -4), (girth - 4, 3, 34), (3, 18, 62)]
+    return group(place([place(limb, *socket) for socket in sockets], scale=(side, 1)) for side in SIDES)
+
+
+def _frazzled(girth):
+    """Several kinds share an X-ray, so this is any soft bug, with every hair on end."""
+    hair = bristles(0, -7, girth + 3, 18, 15, 0.2) + bristles(0, 12, 12.4, 11.6, 11, 0.2)
+    return _jolted_limbs(girth) + fill(hair, _X_RAY)
+
+
+def _rattled_tin():
+    """Either of the armoured bugs, with its rivets popping out."""
+    rivets = [(21, -27, 1.9), (9, -29, 1.6), (30, -14, 1.5), (20, 20, 1.8)]
+    shell = box(-18, -23, 36, 33, 8) + oval(0, 14, 11.6, 11)
+    return _jolted_limbs(18) + fill(shell, _X_RAY) + spots(rivets, _X_RAY)
+
+
 @dataclass(frozen=True)
 class Build:
     """Where the bones lie in a bug's drawing, and how much larger than life the shock makes it."""
@@ -117,7 +136,7 @@ def _x_ray(drawing):
     without_haze = element("feComponentTransfer", element("feFuncA", type="linear", slope=8, intercept=-5))
     drawing = filtered(without_haze, drawing)
     core = filtered(element("feMorphology", operator="erode", radius=1.1), drawing)
-    return tinted(_X_RAY, drawing) + group(tinted(SKY, core), opacity=0.3)
+    return blurred(0.22, tinted(_X_RAY, drawing), group(tinted(SKY, core), opacity=0.3))
 
 
 def shocked(build, width, height):
@@ -129,21 +148,21 @@ def shocked(build, width, height):
 
 
 _X_RAYS = {
-    "red_shocked2.png": (89, 98, Build(ladybird, 8, 6.6, -15, 10, 1.35)),
-    "btbeed_shocked.png": (55, 55, Build(egg_layer, 19, 7.6, -25, 11.5, 0.76)),
+    "red_shocked2.png": (89, 98, Build(partial(_frazzled, 12), 12, 7.6, -19, 9.6, 1.25)),
+    "btbeed_shocked.png": (55, 55, Build(partial(_frazzled, 15), 12, 7.6, -19, 12, 0.8)),
     "dobane_shocked2.png": (72, 87, Build(fly, 8, 6.6, -14, 5.6, 1.2)),
     "mosquito_shocked2.png": (87, 108, Build(mosquito, 7, 5.4, -22, 4, 1.2)),
     "daboor_fly_shocked.png": (90, 84, Build(hornet, 20, 9, -30, 9.5, 0.92)),
     "snail_shocked2.png": (93, 97, Build(snail, 23, 7.4, -18, 11.5, 1.1, _coiled_spine)),
-    "iron_shocked2.png": (113, 128, Build(iron_bug, 11, 7.6, -21, 12.5, 1.25)),
+    "iron_shocked2.png": (113, 128, Build(_rattled_tin, 14, 8, -19, 14, 1.3)),
     "robot_shocked.png": (74, 72, Build(robot_bug, 11.5, 8, -20, 11.5, 0.95, _clockwork)),
     "invisible_shocked2.png": (128, 145, Build(ghost_bug, 7, 8.6, -16, 8.5, 1.4)),
     "btkabal_shocked2.png": (89, 111, Build(pill_bug, 19, 7.2, -26, 11, 1.15)),
     "baby_shocked.png": (37, 37, Build(baby, 7, 5.4, -12, 4.6, 0.9)),
     "cricket_shocked2.png": (98, 112, Build(cricket, 21, 8.2, -32, 6.6)),
     "jumper_spide_shocked2.png": (123, 140, Build(jumping_spider, 10, 11.5, -29, 12, 1.1)),
-    "mother_shocked2.png": (93, 108, Build(mother, 21, 7.2, -24, 8.6, 1.1)),
-    "child_shocked2.png": (61, 70, Build(child, 12, 5.8, -15, 4.4, 1.05)),
+    "mother_shocked2.png": (93, 108, Build(partial(mother, ANY_FAMILY), 20, 7.4, -27, 8, 1.1)),
+    "child_shocked2.png": (61, 70, Build(partial(child, ANY_FAMILY), 13, 5.8, -18, 5.2, 1.05)),
 }
 for _name, (*_size, _build) in _X_RAYS.items():
     register(_name, *_size, partial(shocked, _build, *_size), centred=True, quality=85)
