@@ -11,7 +11,7 @@ Loading::Loading(Game& game, Node& view, UpdateInformation& updates) : timeline_
 
     timeline_.after(1s, [&game, &updates] {
         game.sounds.initSounds();
-        game.socialService.start();
+        game.socialService.start(game.settings);
         updates.ParseServerResponse();
     });
     timeline_.after(2s, [&view, &logo] {

@@ -29,10 +29,10 @@ SocialClient::SocialClient(const Folder& documents, Node& parent, Clock& clock, 
 
 SocialClient::~SocialClient() = default;
 
-void SocialClient::start(const std::string& applicationId, SocialCatalogue catalogue) {
+void SocialClient::start(const SocialAccount& account, SocialCatalogue catalogue) {
     if (catalogue_) return;
     catalogue_ = std::move(catalogue);
-    requested({.kind = "start", .id = applicationId});
+    requested({.kind = "start", .id = account.applicationId});
 }
 
 void SocialClient::setHighScore(const std::string& leaderboard, std::int64_t score) {

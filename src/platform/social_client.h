@@ -17,6 +17,16 @@ class Folder;
 class Node;
 class TouchRouter;
 
+/// How a game makes itself known to the service. Records that stay on the device need no proof of that,
+/// so this client neither keeps nor passes on the key and the secret.
+struct SocialAccount {
+    std::string provider;
+    std::string productKey;
+    std::string productSecret;
+    std::string gameTitle;
+    std::string applicationId;
+};
+
 struct SocialRequest {
     /// "start", "setHighScore", "unlockAchievement" or "dashboard".
     std::string_view kind;
@@ -33,7 +43,7 @@ public:
     ~SocialClient();
 
     /// Only the first call counts.
-    void start(const std::string& applicationId, SocialCatalogue catalogue);
+    void start(const SocialAccount& account, SocialCatalogue catalogue);
 
     /// A leaderboard keeps the best score that it has been given.
     void setHighScore(const std::string& leaderboard, std::int64_t score);

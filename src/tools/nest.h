@@ -8,7 +8,7 @@ class Swarm;
 
 struct NestSpec {
     /// How many run out at a time.
-    int children = 1;
+    int children = 3;
     /// Whether the pie looks eaten through, or only nibbled.
     bool full = false;
 };

@@ -143,7 +143,7 @@ void HeadlessGame::skipMenus() {
     game.sounds.initSounds();
     game.sounds.loadSwitches();
     game.sounds.stopSound(MenuMusicChannel);
-    game.socialService.start();
+    game.socialService.start(game.settings);
     platform.social.closeDashboard();
 }
 

@@ -4,12 +4,12 @@
 
 #include "core/game/level_config.h"
 #include "core/game/levelsdata.h"
+#include "core/game/settings.h"
 #include "platform/social_client.h"
 
 namespace zandor {
 namespace {
 
-constexpr const char* applicationId = "841686";
 constexpr const char* storyLeaderboard = "1098587";
 constexpr const char* endlessLeaderboard = "1094137";
 
@@ -69,11 +69,16 @@ void listStage(int stage, SocialCatalogue& catalogue) {
 
 }  // namespace
 
-void SocialService::start() {
+void SocialService::start(const Settings& settings) {
     SocialCatalogue catalogue;
     for (int stage = 1; stage <= stageCount; ++stage) listStage(stage, catalogue);
     catalogue.leaderboards.push_back({storyLeaderboard, "Story Heroes"});
-    client_.start(applicationId, std::move(catalogue));
+    client_.start({.provider = "social",
+                   .productKey = settings.productKey,
+                   .productSecret = settings.productSecret,
+                   .gameTitle = "Zandor",
+                   .applicationId = "841686"},
+                  std::move(catalogue));
 }
 
 std::int64_t SocialService::postStageAndStoryHeroes(int stage) {

@@ -6,6 +6,7 @@ namespace zandor {
 
 class LevelConfig;
 class SocialClient;
+struct Settings;
 
 /// The game's leaderboards and achievements. A request is sent again each time its event happens.
 class SocialService {
@@ -13,7 +14,7 @@ public:
     SocialService(SocialClient& client, const LevelConfig& saves) : client_(client), saves_(saves) {}
 
     /// Harmless to repeat.
-    void start();
+    void start(const Settings& settings);
 
     /// Posts the sum of the stage's saved best scores, then that of the whole story, which it returns.
     std::int64_t postStageAndStoryHeroes(int stage);

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "drive/headless_game.h"
+
+namespace zandor {
+namespace {
+
+/// Gives the scene of every level that runs by the clock.
+std::vector<std::string> scriptedLevels() {
+    std::vector<std::string> scenes{"level1Orig"};
+    for (int level = 1; level <= lastLevel; ++level) {
+        if (!isBossLevel(level)) scenes.push_back(levelSceneName(level));
+    }
+    return scenes;
+}
+
+class EveryLevel : public testing::TestWithParam<std::string> {};
+
+// A bug left standing, even a toy, would make the level impossible to win.
+TEST_P(EveryLevel, LeftAloneRunsToItsWinWithNothingLeftStanding) {
+    HeadlessGame game;
+    game.game.changeScene(GetParam());
+    game.platform.settle();
+    Level& level = *game.level();
+    level.field.lives.setLives(100'000);
+
+    ASSERT_TRUE(game.waitUntil([&] { return !level.field.gameIsActive(); }, 10min));
+    EXPECT_TRUE(game.shows("win_dialog.png"));
+    EXPECT_GE(game.all<Escaped>().size(), 40U) << "it was won before it had really begun";
+
+    const Placement marker = game.drawn("golden_bug.png").at(0).placement;
+    const double progress = marker.centre.x + marker.size.width / 2 - ProgressBar::start;
+    EXPECT_GT(progress, 0.85 * ProgressBar::length);
+    EXPECT_LT(progress, ProgressBar::length + 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, EveryLevel, testing::ValuesIn(scriptedLevels()),
+                         [](const auto& scene) { return scene.param; });
+
+}  // namespace
+}  // namespace zandor
