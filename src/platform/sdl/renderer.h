@@ -21,6 +21,7 @@ public:
 
     /// Starts loading, in the background, the pictures that may appear in the middle of a scene.
     void preload() { pictures_.preload(); }
+    [[nodiscard]] bool isPreloading() const { return pictures_.isPreloading(); }
     /// Takes in what has been loaded in the background; true when the last frame would now look sharper.
     bool collectPictures() { return pictures_.collect(); }
     /// For when the graphics card has lost what was drawn into textures.

@@ -29,6 +29,10 @@ void PictureCache::preload() {
     loadInBackground();
 }
 
+bool PictureCache::isPreloading() const {
+    return !std::ranges::all_of(wantedAhead_, [this](const auto& file) { return entries_.contains(file); });
+}
+
 void PictureCache::setScale(double pixelsPerPoint) {
     const double before = scale();
     pixelsPerPoint_ = pixelsPerPoint;

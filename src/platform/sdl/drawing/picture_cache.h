@@ -29,6 +29,8 @@ public:
 
     /// Starts loading every picture but the backdrops in the background.
     void preload();
+    /// Until the last of those has been collected.
+    [[nodiscard]] bool isPreloading() const;
     /// The pictures are redone in the background; until then the old ones serve.
     void setScale(double pixelsPerPoint);
     /// Takes in what the background has finished; true when that sharpens a picture that was there before.
