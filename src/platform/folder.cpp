@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace zandor {
@@ -48,13 +49,24 @@ private:
     int descriptor_;
 };
 
-/// Makes a rename outlast a power cut. Some file systems cannot, and the file is whole either way.
-void syncFolder(const std::filesystem::path& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
+/// The sole right to write in a folder, among all threads and all running games. It ends with its
+/// process, however that ends. Some file systems can neither lock nor sync a folder, and do without.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& path)
+        : descriptor_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        ::flock(descriptor_, LOCK_EX);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { ::close(descriptor_); }
+
+    /// Makes a rename outlast a power cut.
+    void sync() const { ::fsync(descriptor_); }
+
+private:
+    int descriptor_;
+};
 
 }  // namespace
 
@@ -72,10 +84,13 @@ std::optional<std::string> Folder::read(std::string_view name) const {
 }
 
 bool Folder::write(std::string_view name, std::string_view content) const {
-    // Named after the process, so that two running games never write into one draft.
-    const std::string draft = std::string{name} + "." + std::to_string(::getpid()) + ".tmp";
+    // Always the same draft, so that the next write clears away one that a crash has left.
+    const std::string draft = std::string{name} + ".tmp";
+    std::error_code noFolder;
+    std::filesystem::create_directories(path_, noFolder);
+    const FolderLock lock{path_};
     try {
-        std::filesystem::create_directories(path_);
+        if (noFolder) throw std::system_error(noFolder);
         const File file{pathOf(draft), O_WRONLY | O_CREAT | O_TRUNC};
         file.writeAll(content);
         file.sync();
@@ -86,7 +101,7 @@ bool Folder::write(std::string_view name, std::string_view content) const {
                   << '\n';
         return false;
     }
-    syncFolder(path_);
+    lock.sync();
     return true;
 }
 

@@ -1,0 +1,135 @@
+#include <csignal>
+#include <map>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "core/game/level_config.h"
+#include "platform/display/touch_router.h"
+#include "platform/folder.h"
+#include "platform/random.h"
+#include "platform/social_client.h"
+#include "platform/temporary_folder.h"
+#include "platform/time/clock.h"
+
+namespace zandor {
+namespace {
+
+using testing::AnyOf;
+
+/// Every round of saving changes every file.
+class InterruptedSaves : public testing::Test {
+protected:
+    InterruptedSaves() {
+        documents.write("Levels.txt", "1:14:2\n2:0:0\n3:22:3\n");
+        save(firstRound);
+    }
+
+    void save(int round) {
+        saves.updateLevelData({2, round, 1});
+        saves.unlockStage(round);
+        saves.updateGameSettings({.effects = round % 2 == 1, .music = true});
+        saves.updateEndlessHighScore(round);
+        social.setHighScore("board", round);
+    }
+
+    static std::map<std::string, std::string> filesAfter(int round) {
+        const std::string number = std::to_string(round);
+        return {{"Levels.txt", "1:14:2\n2:" + number + ":1\n3:22:3\n"},
+                {"Stages.txt", number},
+                {"Settings.txt", std::to_string(round % 2) + "\n1\n"},
+                {"Endless.txt", number},
+                {"Social.txt", "board " + number + "\n"}};
+    }
+
+    void expectOldOrNew(int round) const {
+        for (const auto& [file, old] : filesAfter(round - 1)) {
+            EXPECT_THAT(documents.read(file), AnyOf(old, filesAfter(round).at(file))) << file;
+        }
+    }
+
+    [[nodiscard]] bool holdsDrafts() const {
+        return std::ranges::distance(std::filesystem::directory_iterator{scratch.path()}) >
+               std::ssize(filesAfter(firstRound));
+    }
+
+    static pid_t inAnotherProcess(const std::function<void()>& work) {
+        const pid_t child = ::fork();
+        if (child < 0) throw std::system_error(errno, std::generic_category());
+        if (child > 0) return child;
+        work();
+        std::_Exit(0);
+    }
+
+    static bool endsWell(pid_t child) {
+        int status = 0;
+        return ::waitpid(child, &status, 0) == child && status == 0;
+    }
+
+    static constexpr int firstRound = 1000;
+
+    TemporaryFolder scratch;
+    Folder documents{scratch.path()};
+    LevelConfig saves{documents};
+    Node stage;
+    Clock clock;
+    TouchRouter touches;
+    SocialClient social{documents, stage, clock, touches};
+};
+
+TEST_F(InterruptedSaves, AKillLeavesEveryFileOldOrNewAndNoDraftForLong) {
+    Random random{1};
+    std::chrono::duration<double> reach = 1ms;
+    int round = firstRound;
+    for (int killsInMidWrite = 0; killsInMidWrite < 500 && !HasFailure();) {
+        ++round;
+        const pid_t child = inAnotherProcess([&] { save(round); });
+        std::this_thread::sleep_for(reach * random.real(0, 1));
+        ::kill(child, SIGKILL);
+        // The kills spread over the whole of a round, however fast the disk is.
+        reach *= endsWell(child) ? 0.8 : 1.02;
+
+        expectOldOrNew(round);
+        if (holdsDrafts()) ++killsInMidWrite;
+        save(round);
+        EXPECT_FALSE(holdsDrafts());
+    }
+}
+
+TEST_F(InterruptedSaves, ADiskThatFillsUpAtAnyByteLeavesEveryFileOldOrNew) {
+    int round = firstRound;
+    for (rlim_t room = 0; room < filesAfter(round).at("Levels.txt").size(); ++room) {
+        ++round;
+        EXPECT_TRUE(endsWell(inAnotherProcess([&] {
+            const rlimit limit{room, room};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_IGN);
+            std::cerr.setstate(std::ios::failbit);
+            save(round);
+        })));
+        expectOldOrNew(round);
+        EXPECT_EQ(saves.bestScore(2), round - 1);
+        EXPECT_FALSE(holdsDrafts());
+        save(round);
+    }
+}
+
+TEST_F(InterruptedSaves, TwoGamesThatSaveAtOnceNeverMixTheirFiles) {
+    const auto writing = [this](const std::string& content) {
+        return inAnotherProcess([&] {
+            for (int i = 0; i < 100; ++i) {
+                if (!documents.write("Stages.txt", content)) std::_Exit(1);
+            }
+        });
+    };
+    const pid_t first = writing("3");
+    const pid_t second = writing("22");
+    EXPECT_TRUE(endsWell(first));
+    EXPECT_TRUE(endsWell(second));
+    EXPECT_THAT(documents.read("Stages.txt"), AnyOf("3", "22"));
+}
+
+}  // namespace
+}  // namespace zandor
