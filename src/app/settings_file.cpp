@@ -37,6 +37,9 @@ std::string knownNames() {
 }
 
 toml::table parse(std::string_view text, const std::filesystem::path& file) {
+    // The parser recurses over a dotted name, and would overrun the stack on one of any length.
+    constexpr std::size_t largestFile = 16'384;
+    if (text.size() > largestFile) throw std::runtime_error(file.string() + " is too large for settings");
     try {
         return toml::parse(text);
     } catch (const toml::parse_error& error) {

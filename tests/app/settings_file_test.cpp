@@ -39,7 +39,7 @@ TEST_F(SettingsFile, OfTheUserChangesOnlyWhatItNames) {
 TEST_F(SettingsFile, WithAFaultIsNamedByLineAndNeverQuoted) {
     for (const std::string fault :
          {"productSecret = hush", "productSecret = \"hush", "productSecret = ['hush']", "hush = ''", "[hush]",
-          "videoLink = 'hush'", "\xff hush"}) {
+          "videoLink = 'hush'", "\xff hush", "[#hush", "\u03fb hush"}) {
         EXPECT_THAT([&] { load("videoLink = ''\n" + fault); },
                     testing::ThrowsMessage<std::runtime_error>(
                         AllOf(HasSubstr("mine.toml, line "), Not(HasSubstr("hush")), Not(HasSubstr("\n")))))
@@ -47,6 +47,14 @@ TEST_F(SettingsFile, WithAFaultIsNamedByLineAndNeverQuoted) {
     }
     EXPECT_THAT([&] { load("\n\nlinksServer = 80"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("line 3: linksServer")));
+}
+
+TEST_F(SettingsFile, WithAnEndlessDottedNameIsRefused) {
+    for (const int dots : {8'000, 500'000}) {
+        std::string name = "a";
+        for (int i = 0; i < dots; ++i) name += ".a";
+        EXPECT_THROW(load(name + " = ''"), std::runtime_error);
+    }
 }
 
 }  // namespace

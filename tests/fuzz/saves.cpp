@@ -1,0 +1,28 @@
+#include "core/game/level_config.h"
+#include "core/game/levelsdata.h"
+#include "fuzz_target.h"
+#include "platform/folder.h"
+#include "platform/temporary_folder.h"
+
+/// Whatever the files hold, a new result is kept and costs no other.
+void zandor::fuzz(std::string_view text) {
+    static const TemporaryFolder scratch;
+    const Folder documents{scratch.path()};
+    for (const char* file : {"Stages.txt", "Levels.txt", "Settings.txt", "Endless.txt"}) {
+        documents.write(file, text);
+    }
+    LevelConfig saves{documents};
+
+    const std::vector<LevelProgress> others = saves.getUnlockedLevels(2, lastLevel);
+    saves.updateLevelData({1, 50, 2});
+    require(saves.getUnlockedLevels(2, lastLevel) == others);
+    require(saves.calculatePlayerScore(1, lastLevel) >= 50);
+    require(saves.isPlayerGotBonus(1, levelsPerStage, starsForBonus).sumOfStars <= starsPerStage);
+    saves.saveNewLevel(2);
+    require(saves.getLevelData(2));
+
+    saves.unlockStage(2);
+    require(saves.getUnlockedStages() >= 2);
+    require(saves.updateEndlessHighScore(50).HighScore == saves.getEndlessHighScore());
+    saves.updateGameSettings(saves.getGameSettings());
+}
