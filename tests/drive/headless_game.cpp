@@ -60,6 +60,12 @@ void HeadlessGame::use(Tool tool, Point at) {
     tap(at);
 }
 
+void HeadlessGame::openScene(const std::string& name) {
+    skipMenus();
+    game.changeScene(name);
+    platform.settle();
+}
+
 Level& HeadlessGame::openLevel(int number, Basket basket) {
     skipMenus();
     game.startLevel(number, std::move(basket), SceneEffect::none);
@@ -68,14 +74,12 @@ Level& HeadlessGame::openLevel(int number, Basket basket) {
 }
 
 Level& HeadlessGame::openEmptyLevel(Basket basket, int number) {
-    skipMenus();
     game.currentLevelNumber = number;
     game.basket = std::move(basket);
     platform.director.addScene("empty", [this](Node& view) {
         return std::make_unique<Level>(game, view, LevelSetup{.room = livingRoom});
     });
-    game.changeScene("empty");
-    platform.settle();
+    openScene("empty");
     return *level();
 }
 

@@ -55,6 +55,7 @@ public:
 
     // Short cuts.
 
+    void openScene(const std::string& name);
     /// Story level `number` at once, as from the shop's go button.
     Level& openLevel(int number, Basket basket = {});
     /// The stage of that level, on which nothing happens by itself.
