@@ -98,7 +98,8 @@ void bareFrame(benchmark::State& state) {
     openFirstLevel(game);
     std::vector<std::vector<BareWindow::Copy>> frames;
     for (const auto& poses : Crowd{game, static_cast<std::size_t>(state.range())}.film()) {
-        auto& copies = frames.emplace_back(1, window.copyOf({livingRoom.file, contentCentre, livingRoom.size}));
+        auto& copies =
+            frames.emplace_back(1, window.copyOf({livingRoom.file, contentCentre, livingRoom.size}));
         for (const Crowd::Pose& pose : poses) copies.push_back(window.copyOf(pose));
     }
     window.show(frames.front());

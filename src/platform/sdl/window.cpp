@@ -61,13 +61,14 @@ Window::Window(const std::filesystem::path& assets, std::optional<Size> size)
     renderer_.preload();
 }
 
-void Window::show(DrawList list) {
+bool Window::show(DrawList list) {
     if (renderer_.collectPictures()) shown_.reset();
     const bool unseen = (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-    if (unseen || list == shown_) return;
+    if (unseen || list == shown_) return false;
     renderer_.draw(list);
     SDL_RenderPresent(output_.get());
     shown_ = std::move(list);
+    return true;
 }
 
 void Window::notice(const SDL_Event& event) {

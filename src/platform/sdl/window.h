@@ -15,8 +15,8 @@ public:
     /// Without a size it is as large as suits the desktop. Throws when there is no display.
     Window(const std::filesystem::path& assets, std::optional<Size> size);
 
-    /// Draws nothing while the window cannot be seen, or still shows an equal list.
-    void show(DrawList list);
+    /// Draws nothing while the window cannot be seen, or still shows an equal list; tells whether it drew.
+    bool show(DrawList list);
     /// Learns from any event whether what the window shows has been lost.
     void notice(const SDL_Event& event);
 
