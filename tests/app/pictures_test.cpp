@@ -104,7 +104,7 @@ protected:
     /// Those that bring furniture, carriers, night, holes and mushrooms.
     void tourTheRooms() {
         for (const auto& [level, time] :
-             {std::pair{12, 1s}, {24, 1s}, {33, 10s}, {34, 1s}, {36, 1s}, {48, 75s}, {55, 120s}}) {
+             {std::pair{12, 1s}, {24, 1s}, {31, 30s}, {33, 1s}, {34, 1s}, {36, 1s}, {48, 75s}, {55, 120s}}) {
             game.openLevel(level).field.lives.setLives(1000);
             game.wait(time);
         }

@@ -46,10 +46,22 @@ std::optional<Input> fromKey(const SDL_KeyboardEvent& event) {
 std::vector<Input> EventTranslator::translate(const SDL_Event& event, const WindowGeometry& window) {
     const std::optional<Input> input = fromEvent(event, window);
     if (!input) return {};
-    if (const auto* touch = std::get_if<Touch>(&*input); touch && touch->phase == TouchPhase::began) {
+    const auto* touch = std::get_if<Touch>(&*input);
+    if (touch && !isWorthTelling(*touch)) return {};
+    if (touch && touch->phase == TouchPhase::began) {
         if (const std::optional<Input> resume = setSuspended(false)) return {*resume, *input};
     }
     return {*input};
+}
+
+/// Some mice report every pixel, a thousand times a second, and would drag quite unlike a finger.
+bool EventTranslator::isWorthTelling(const Touch& touch) {
+    constexpr double shortestMove = 4;
+    if (touch.finger != mouseFinger) return true;
+    if (touch.phase == TouchPhase::moved && distance(lastMousePosition_, touch.position) < shortestMove)
+        return false;
+    lastMousePosition_ = touch.position;
+    return true;
 }
 
 std::optional<Input> EventTranslator::fromEvent(const SDL_Event& event, const WindowGeometry& window) {

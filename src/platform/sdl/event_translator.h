@@ -34,8 +34,10 @@ private:
     std::optional<Input> fromEvent(const SDL_Event& event, const WindowGeometry& window);
     std::optional<Input> fromWindow(const SDL_WindowEvent& event);
     std::optional<Input> setSuspended(bool suspended);
+    bool isWorthTelling(const Touch& touch);
 
     bool suspended_ = false;
+    Point lastMousePosition_;
 };
 
 }  // namespace zandor

@@ -72,6 +72,17 @@ TEST_F(Events, ThatEchoOthersOrPressNothingAreNoTouches) {
                 IsEmpty());
 }
 
+TEST_F(Events, OfAMouseThatCreepsAreThinnedOut) {
+    EXPECT_EQ(translate({motion(SDL_BUTTON_LMASK)}).size(), 1U);
+    SDL_Event creep = motion(SDL_BUTTON_LMASK);
+    std::size_t moves = 0;
+    for (int pixel = 0; pixel < 20; ++pixel) {
+        --creep.motion.x;
+        moves += translate({creep}).size();
+    }
+    EXPECT_EQ(moves, 5U);
+}
+
 TEST_F(Events, GiveOneBackForEachPress) {
     for (const SDL_Keycode code : {SDLK_ESCAPE, SDLK_AC_BACK}) {
         EXPECT_THAT(translate({key(SDL_KEYDOWN, code), key(SDL_KEYDOWN, code, 1), key(SDL_KEYUP, code)}),
