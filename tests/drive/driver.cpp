@@ -31,6 +31,8 @@ ToolEntry parseToolEntry(const std::string& word) {
 /// One command being carried out. Each reads all of its words before it does anything.
 struct Command {
     HeadlessGame& game;
+    Album& album;
+    std::optional<Bot>& player;
     Words words;
     Json extras = Json::object();
 
@@ -83,6 +85,12 @@ struct Command {
         game.spawn(kind, start, last(words.real(1)) * 1ms);
     }
 
+    void bot() {
+        const double taps = last(words.real(0));
+        player.reset();
+        if (taps > 0) player.emplace(game, taps, album);
+    }
+
     void shot() { game.shot(words.rest()); }
     void state() { extras = last(reportState(game)); }
 
@@ -98,7 +106,7 @@ const std::map<std::string, void (Command::*)()> commands{
     {"back", &Command::back},     {"suspend", &Command::suspend}, {"resume", &Command::resume},
     {"exit", &Command::exit},     {"alert", &Command::alert},     {"level", &Command::level},
     {"lives", &Command::lives},   {"spawn", &Command::spawn},     {"shot", &Command::shot},
-    {"screen", &Command::screen}, {"state", &Command::state},
+    {"screen", &Command::screen}, {"state", &Command::state}, {"bot", &Command::bot},
 };
 
 }  // namespace
@@ -106,7 +114,7 @@ const std::map<std::string, void (Command::*)()> commands{
 std::string Driver::answer(const std::string& command) {
     Json reply;
     try {
-        Command running{game_, Words{command}};
+        Command running{game_, album_, bot_, Words{command}};
         (running.*lookUp(commands, running.words.word()))();
         game_.platform.settle();
 

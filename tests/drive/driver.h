@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "drive/bot/bot.h"
 #include "drive/headless_game.h"
 
 namespace zandor {
@@ -16,6 +18,8 @@ public:
 
 private:
     HeadlessGame game_;
+    Album album_;
+    std::optional<Bot> bot_;
 };
 
 }  // namespace zandor

@@ -70,6 +70,8 @@ public:
     [[nodiscard]] const std::string& scene() const { return platform.director.sceneName(); }
     /// Null outside the levels and modes.
     [[nodiscard]] Level* level() const { return dynamic_cast<Level*>(platform.director.scene()); }
+    /// False behind a dialog too.
+    [[nodiscard]] bool levelIsRunning() const { return level() && level()->field.gameIsActive(); }
 
     /// Bottom to top.
     std::vector<DrawnObject> screen();

@@ -36,6 +36,8 @@ enum class Tool {
 struct ToolEntry {
     Tool name = Tool::Finger;
     int count = 0;
+
+    friend bool operator==(ToolEntry, ToolEntry) = default;
 };
 
 /// What the shop hands to the toolbar, in the order bought.

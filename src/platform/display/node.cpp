@@ -12,6 +12,7 @@ Point Transform::apply(Point local) const {
 }
 
 Point Transform::undo(Point onScreen) const {
+    if (rotation == 0_deg) return (onScreen - origin) / scale;
     return rotated(onScreen - origin, -rotation) / scale;
 }
 

@@ -1,0 +1,142 @@
+#include "drive/bot/charges.h"
+
+#include <array>
+
+namespace zandor {
+namespace {
+
+/// What a player comes to know about a tool that is put down.
+struct Placing {
+    Tool tool;
+    /// The part of the field that it keeps clear.
+    Size reach;
+    Duration lasts;
+};
+
+constexpr auto placings = std::to_array<Placing>({
+    {Tool::Laser, {280, 10}, 19s},
+    {Tool::Electricity, {180, 160}, 20s},
+    {Tool::Fire, {170, 120}, 16s},
+    {Tool::Saw, {90, 50}, 21s},
+    {Tool::Bomb, {180, 160}, 0.8s},
+    {Tool::Mine, {0, 0}, 3s},
+    {Tool::Poison, {0, 0}, 1s},
+});
+
+/// In the order they are turned to.
+constexpr std::array reliefs{Tool::SpyBug, Tool::Mine, Tool::Laser, Tool::Spray, Tool::Electricity,
+                             Tool::Fire,   Tool::Ice,  Tool::Bomb,  Tool::Saw};
+
+/// Just above the toolbar, and below all furniture.
+constexpr Box mist{15, 405, 305, 415};
+constexpr Duration mistLasts = 5s;
+
+const Placing* placingOf(Tool tool) {
+    const auto found = std::ranges::find(placings, tool, &Placing::tool);
+    return found == placings.end() ? nullptr : &*found;
+}
+
+const Tank* firstTank(const std::vector<Threat>& threats) {
+    const auto found =
+        std::ranges::find_if(threats, [](const Threat& threat) { return threat.tank && !threat.isDoomed; });
+    return found == threats.end() ? nullptr : found->tank;
+}
+
+template <class Test>
+auto countBugs(const std::vector<Threat>& threats, Test test) {
+    return std::ranges::count_if(
+        threats, [&](const Threat& threat) { return threat.bug && !threat.isDoomed && test(threat); });
+}
+
+/// How many bugs a tool at `centre` is likely to kill: a bomb those there, the others those on their way.
+auto catchOf(const Placing& placing, Point centre, const std::vector<Threat>& threats) {
+    Box area = Box::around(centre, placing.reach);
+    if (placing.tool != Tool::Bomb) area.top = 0;
+    return countBugs(threats, [&](const Threat& threat) {
+        return area.contains(threat.bug->position + threat.velocity * 0.4);
+    });
+}
+
+Point bestPlace(const Placing& placing, const std::vector<Threat>& threats) {
+    const Tank* tank = firstTank(threats);
+    if (tank && placing.tool == Tool::Mine) return tank->position + Point{0, tank->size.height / 2 + 5};
+
+    Point best{contentCentre.x, 340};
+    for (const double y : {340, 390, 280, 220, 160}) {
+        for (const double x : {160, 130, 190, 100, 220, 70, 250}) {
+            if (catchOf(placing, {x, y}, threats) > catchOf(placing, best, threats)) best = {x, y};
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+bool Charges::followThrough(const std::vector<Threat>& threats) {
+    if (placingOf(belt_.inHand())) return putDown(threats);
+    if (!belt_.isRunning(Tool::Spray) || isStanding(Tool::Spray, 1s)) return false;
+    belt_.inHand() == Tool::Spray ? sprayAcross() : belt_.pick(Tool::Spray);
+    return true;
+}
+
+bool Charges::counter(const std::vector<Threat>& threats) {
+    const auto fading = countBugs(threats, [](const Threat& threat) { return threat.bug->alpha < 1; });
+    const auto robots = countBugs(threats, [](const Threat& threat) { return threat.bug->kind.isRobot; });
+    for (const auto& [tool, wanted] : {std::pair{Tool::NightRadar, eyes_.isBlinded()},
+                                       {Tool::Radar, fading >= 3},
+                                       {Tool::Remote, robots >= 2}}) {
+        if (!wanted || !belt_.offers(tool)) continue;
+        belt_.pick(tool);
+        return true;
+    }
+    return false;
+}
+
+bool Charges::relieve(const std::vector<Threat>& threats) {
+    const auto tool =
+        std::ranges::find_if(reliefs, [&](Tool relief) { return belt_.offers(relief) && helps(relief, threats); });
+    if (tool != reliefs.end()) belt_.pick(*tool);
+    return tool != reliefs.end();
+}
+
+const std::vector<Trap>& Charges::traps() {
+    std::erase_if(traps_, [this](const Trap& trap) { return trap.until <= eyes_.now(); });
+    return traps_;
+}
+
+bool Charges::isStanding(Tool tool, Duration longerThan) const {
+    return std::ranges::any_of(
+        traps_, [&](const Trap& trap) { return trap.tool == tool && trap.until > eyes_.now() + longerThan; });
+}
+
+bool Charges::helps(Tool tool, const std::vector<Threat>& threats) const {
+    if (isStanding(tool)) return false;
+    if (tool == Tool::SpyBug || tool == Tool::Mine) {
+        const Tank* tank = firstTank(threats);
+        return tank && tank->position.y > 0 && tank->position.y < 310 && tank->hits() > 8;
+    }
+    if (isStanding(Tool::Spray) || isStanding(Tool::Laser)) return false;
+
+    const auto running = countBugs(threats, [](const Threat& threat) { return !threat.bug->isFrozen(); });
+    if (tool == Tool::Ice) return running >= 4;
+    if (tool == Tool::Bomb) return catchOf(*placingOf(tool), bestPlace(*placingOf(tool), threats), threats) >= 4;
+    return running >= 3;
+}
+
+bool Charges::putDown(const std::vector<Threat>& threats) {
+    const Placing& placing = *placingOf(belt_.inHand());
+    std::optional<Point> place = aim_.floorNear(bestPlace(placing, threats));
+    if (!place) return false;
+
+    hand_.tap(*place);
+    if (placing.tool == Tool::Laser) place->x = contentCentre.x;
+    traps_.push_back({placing.tool, Box::around(*place, placing.reach), eyes_.now() + placing.lasts});
+    return true;
+}
+
+void Charges::sprayAcross() {
+    hand_.drag({{mist.left, mist.centre().y}, {mist.right, mist.centre().y}});
+    traps_.push_back({Tool::Spray, mist, eyes_.now() + mistLasts});
+}
+
+}  // namespace zandor
