@@ -32,8 +32,9 @@ std::vector<Difficulty> measureAll(const std::vector<int>& levels, unsigned jobs
 void writeReport(const Folder& docs, const std::vector<Difficulty>& results) {
     const std::string heading = "## Level by level\n\n";
     const std::string page = docs.read("difficulty.md").value_or("");
-    const bool written = docs.write("difficulty.md", page.substr(0, page.find(heading)) + heading + table(results)) &&
-                         docs.write("difficulty.svg", plot(results));
+    const bool written =
+        docs.write("difficulty.md", page.substr(0, page.find(heading)) + heading + table(results)) &&
+        docs.write("difficulty.svg", plot(results));
     if (!written) throw std::runtime_error("cannot write the report");
 }
 

@@ -88,7 +88,8 @@ std::string plot(const std::vector<Difficulty>& results) {
     }
     for (const Difficulty& result : results) {
         drawBar(svg, result);
-        drawLine(svg, result.level, result.level, aimFor(result.level), "stroke='black' stroke-dasharray='7'");
+        drawLine(svg, result.level, result.level, aimFor(result.level),
+                 "stroke='black' stroke-dasharray='7'");
     }
     svg << "</svg>\n";
     return svg.str();

@@ -15,7 +15,7 @@ bool wins(int level, const Basket& basket, int rate, std::uint64_t seed, Album& 
     game.openLevel(level, basket);
     const Bot bot{game, static_cast<double>(rate), album};
     game.waitUntil([&] { return !game.levelIsRunning(); }, patience);
-    return game.game.levelConfig.bestScore(level) > 0 || game.shows("win_dialog.png");
+    return game.game.levelConfig.bestScore(level) > 0;
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ const std::map<std::string, void (Command::*)()> commands{
     {"back", &Command::back},     {"suspend", &Command::suspend}, {"resume", &Command::resume},
     {"exit", &Command::exit},     {"alert", &Command::alert},     {"level", &Command::level},
     {"lives", &Command::lives},   {"spawn", &Command::spawn},     {"shot", &Command::shot},
-    {"screen", &Command::screen}, {"state", &Command::state}, {"bot", &Command::bot},
+    {"screen", &Command::screen}, {"state", &Command::state},     {"bot", &Command::bot},
 };
 
 }  // namespace

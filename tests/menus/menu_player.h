@@ -4,8 +4,8 @@
 
 namespace zandor {
 
-/// Where the main menu's buttons are.
 namespace button {
+// The main menu's.
 inline constexpr Point story{90, 130};
 inline constexpr Point endless{90, 192};
 inline constexpr Point child{90, 255};
@@ -14,6 +14,14 @@ inline constexpr Point effects{150, 317};
 inline constexpr Point exit{120, 380};
 inline constexpr Point update{140, 417};
 inline constexpr Point dashboard{255, 417};
+
+// A level's, and those of its dialogs.
+inline constexpr Point pause{298, 16};
+inline constexpr Point pauseMenu{50, 421};
+inline constexpr Point pauseRetry{96, 421};
+inline constexpr Point menu{79, 278};
+inline constexpr Point retry{119, 278};
+inline constexpr Point next{158, 278};
 }  // namespace button
 
 /// Finds the way through the menus by touch alone.

@@ -5,11 +5,6 @@
 namespace zandor {
 namespace {
 
-constexpr Point pauseButton{298, 16};
-constexpr Point pauseMenu{50, 421};
-constexpr Point pauseRetry{96, 421};
-constexpr Point timeOutRetry{119, 278};
-
 class Modes : public testing::Test {
 protected:
     /// Leaves the mode at its very start.
@@ -48,7 +43,7 @@ TEST_F(Modes, EndlessTimesOutASecondAfterZeroKeepsTheBestScoreAndReplaysAfresh) 
     EXPECT_EQ(player.game.levelConfig.getEndlessHighScore(), 400);
 
     player.events.clear();
-    player.press(timeOutRetry);
+    player.press(button::retry);
     EXPECT_TRUE(player.shows("1:00"));
     EXPECT_EQ(player.level()->field.score.getPlayerScore(), 0);
     player.wait(0.4s);
@@ -91,12 +86,12 @@ TEST_F(Modes, ANewRankLengthensTheBarAndKeepsItsKills) {
 TEST_F(Modes, ThePauseHoldsTheClockAndLeadsBackToTheMenu) {
     open(button::endless);
     player.wait(1.5s);
-    player.tap(pauseButton);
+    player.tap(button::pause);
     player.wait(90s);
     EXPECT_TRUE(player.shows("0:59"));
     EXPECT_EQ(player.all<Release>().size(), 1U);
 
-    player.press(pauseMenu);
+    player.press(button::pauseMenu);
     EXPECT_EQ(player.scene(), "index");
     EXPECT_FALSE(player.shows("topbar.png"));
 }
@@ -112,12 +107,12 @@ TEST_F(Modes, TheChildModeNeverEndsUntilThePlayerLeaves) {
     EXPECT_GT(player.all<Escaped>().size(), 20U);
     EXPECT_TRUE(player.level()->field.gameIsActive());
 
-    player.press(pauseButton);
-    player.press(pauseRetry);
+    player.press(button::pause);
+    player.press(button::pauseRetry);
     EXPECT_EQ(player.scene(), "childsmode");
     EXPECT_TRUE(player.level()->swarm.empty());
-    player.press(pauseButton);
-    player.press(pauseMenu);
+    player.press(button::pause);
+    player.press(button::pauseMenu);
     EXPECT_EQ(player.scene(), "index");
 }
 

@@ -18,7 +18,9 @@ TEST(Determinism, TwoGamesOfOneSeedAgreeThoughTheyTakeTurnsAndAnotherSeedDiffers
     for (std::string command; std::getline(script, command);) {
         const std::string answer = one.answer(command);
         ASSERT_THAT(answer, testing::StartsWith(R"({"time":)")) << command;
-        if (command.starts_with("wait")) { EXPECT_NE(answer.find("killed"), std::string::npos); }
+        if (command.starts_with("wait")) {
+            EXPECT_NE(answer.find("killed"), std::string::npos);
+        }
         strangerAgrees = strangerAgrees && stranger.answer(command) == answer;
         ASSERT_TRUE(twin.answer(command) == answer) << command;
     }

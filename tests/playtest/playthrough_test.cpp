@@ -102,7 +102,8 @@ TEST_F(Playthrough, FromTheLogoThroughEveryLevelToTheEndingAndBothModes) {
     ASSERT_NO_FATAL_FAILURE(playChildMode());
     checkSaves();
     checkAchievements();
-    std::cout << "Played " << player.platform.clock.now() / 1s << " s and lost " << player.defeats << " times.\n";
+    std::cout << "Played " << player.platform.clock.now() / 1s << " s and lost " << player.defeats
+              << " times.\n";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ public:
     /// Puts the marker so many steps from the start, at most at the end.
     void doTimeStep(int steps) { marker_.position.x = start + stepValue() * std::min(steps, maxLength_); }
 
+    [[nodiscard]] double stepsLeft() const { return (start + length - marker_.position.x) / stepValue(); }
     [[nodiscard]] int maxLength() const { return maxLength_; }
     /// The marker stays where it is; only its later steps change.
     void setMaxLength(int steps) { maxLength_ = steps; }
@@ -42,6 +43,7 @@ public:
     Text& addLabel(std::string text, double left);
 
     [[nodiscard]] ProgressBar& progressBar() { return progressBar_.value(); }
+    [[nodiscard]] const std::optional<ProgressBar>& progress() const { return progressBar_; }
 
     Signal<> pausePressed;
 

@@ -41,13 +41,26 @@ std::optional<Point> Aim::at(const Node& target, Tool tool, const std::vector<Th
 }
 
 std::optional<Point> Aim::floorNear(Point wanted) const {
-    for (const double reach : {0, 20, 40, 60, 80, 100}) {
-        for (const Point way : {Point{0, 1}, {0, -1}, {1, 0}, {-1, 0}}) {
-            const Point spot = wanted + way * reach;
+    for (double reach = 0; reach <= 100; reach += 5) {
+        for (Degrees turn; turn.value < 360; turn += 30_deg) {
+            const Point spot = wanted + rotated({0, reach}, turn);
             if (0 < spot.x && spot.x < contentSize.width && reachesFloor(spot)) return spot;
         }
     }
     return std::nullopt;
+}
+
+std::optional<Point> Aim::lastCover() const {
+    Point sum;
+    int covered = 0;
+    for (const double y : {330, 360, 390, 420}) {
+        for (double x = 10; x < contentSize.width; x += 20) {
+            if (reachesFloor({x, y})) continue;
+            sum = sum + Point{x, y};
+            ++covered;
+        }
+    }
+    return covered > 0 ? std::optional{sum / covered} : std::nullopt;
 }
 
 bool Aim::reaches(Point spot, const Node& target, Tool tool) const {

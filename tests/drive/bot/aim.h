@@ -18,6 +18,8 @@ public:
 
     /// The place nearest to `wanted` where a tool can be put down.
     [[nodiscard]] std::optional<Point> floorNear(Point wanted) const;
+    /// The middle of what keeps the finger off the last stretch of the floor, if anything does.
+    [[nodiscard]] std::optional<Point> lastCover() const;
 
 private:
     [[nodiscard]] bool reaches(Point spot, const Node& target, Tool tool) const;

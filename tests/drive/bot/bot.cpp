@@ -31,6 +31,8 @@ private:
         }
         const std::vector<Threat> threats = weighThreats(eyes_, charges_.traps());
         if (charges_.followThrough(threats) || charges_.counter(threats)) return true;
+        if (eyes_.isAlarmed() && charges_.stopLeak()) return true;
+        if (eyes_.isEndNear() && charges_.useUp()) return true;
         if (strikes_.isOverrun(threats) && charges_.relieve(threats)) return true;
 
         const Boss* boss = eyes_.boss();
@@ -51,7 +53,8 @@ private:
     bool idle_ = false;
 };
 
-Bot::Bot(HeadlessGame& game, double touchesPerSecond, Album& album) : game_(game), rate_(touchesPerSecond), album_(album) {
+Bot::Bot(HeadlessGame& game, double touchesPerSecond, Album& album)
+    : game_(game), rate_(touchesPerSecond), album_(album) {
     startRound();
     game.platform.director.sceneBuilt.connect(*this, [this](const std::string&) { startRound(); });
     game.stepped.connect(*this, [this] {

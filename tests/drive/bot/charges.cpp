@@ -27,7 +27,9 @@ constexpr auto placings = std::to_array<Placing>({
 constexpr std::array reliefs{Tool::SpyBug, Tool::Mine, Tool::Laser, Tool::Spray, Tool::Electricity,
                              Tool::Fire,   Tool::Ice,  Tool::Bomb,  Tool::Saw};
 
-/// Just above the toolbar, and below all furniture.
+constexpr std::array barriers{Tool::Laser, Tool::Spray, Tool::Electricity, Tool::Fire, Tool::Saw};
+
+/// Just above the toolbar.
 constexpr Box mist{15, 405, 305, 415};
 constexpr Duration mistLasts = 5s;
 
@@ -82,21 +84,21 @@ bool Charges::followThrough(const std::vector<Threat>& threats) {
 bool Charges::counter(const std::vector<Threat>& threats) {
     const auto fading = countBugs(threats, [](const Threat& threat) { return threat.bug->alpha < 1; });
     const auto robots = countBugs(threats, [](const Threat& threat) { return threat.bug->kind.isRobot; });
-    for (const auto& [tool, wanted] : {std::pair{Tool::NightRadar, eyes_.isBlinded()},
-                                       {Tool::Radar, fading >= 3},
-                                       {Tool::Remote, robots >= 2}}) {
-        if (!wanted || !belt_.offers(tool)) continue;
-        belt_.pick(tool);
-        return true;
-    }
-    return false;
+    return (eyes_.isBlinded() && pick(Tool::NightRadar)) || (fading >= 3 && pick(Tool::Radar)) ||
+           (robots >= 2 && pick(Tool::Remote));
 }
 
 bool Charges::relieve(const std::vector<Threat>& threats) {
-    const auto tool =
-        std::ranges::find_if(reliefs, [&](Tool relief) { return belt_.offers(relief) && helps(relief, threats); });
-    if (tool != reliefs.end()) belt_.pick(*tool);
-    return tool != reliefs.end();
+    return std::ranges::any_of(reliefs, [&](Tool tool) { return helps(tool, threats) && pick(tool); });
+}
+
+bool Charges::stopLeak() {
+    return std::ranges::none_of(barriers, [this](Tool tool) { return isStanding(tool); }) &&
+           std::ranges::any_of(barriers, [this](Tool tool) { return pick(tool); });
+}
+
+bool Charges::useUp() {
+    return std::ranges::any_of(barriers, [this](Tool tool) { return !isStanding(tool) && pick(tool); });
 }
 
 const std::vector<Trap>& Charges::traps() {
@@ -119,13 +121,25 @@ bool Charges::helps(Tool tool, const std::vector<Threat>& threats) const {
 
     const auto running = countBugs(threats, [](const Threat& threat) { return !threat.bug->isFrozen(); });
     if (tool == Tool::Ice) return running >= 4;
-    if (tool == Tool::Bomb) return catchOf(*placingOf(tool), bestPlace(*placingOf(tool), threats), threats) >= 4;
+    if (tool == Tool::Bomb)
+        return catchOf(*placingOf(tool), bestPlace(*placingOf(tool), threats), threats) >= 4;
     return running >= 3;
+}
+
+bool Charges::pick(Tool tool) {
+    const bool offered = belt_.offers(tool);
+    if (offered) belt_.pick(tool);
+    return offered;
 }
 
 bool Charges::putDown(const std::vector<Threat>& threats) {
     const Placing& placing = *placingOf(belt_.inHand());
-    std::optional<Point> place = aim_.floorNear(bestPlace(placing, threats));
+    Point wanted = bestPlace(placing, threats);
+    // With little to catch in the open, a barrier does most good where bugs can hide.
+    if (std::ranges::count(barriers, placing.tool) > 0 && catchOf(placing, wanted, threats) < 3) {
+        wanted = aim_.lastCover().value_or(wanted);
+    }
+    std::optional<Point> place = aim_.floorNear(wanted);
     if (!place) return false;
 
     hand_.tap(*place);
@@ -135,7 +149,13 @@ bool Charges::putDown(const std::vector<Threat>& threats) {
 }
 
 void Charges::sprayAcross() {
-    hand_.drag({{mist.left, mist.centre().y}, {mist.right, mist.centre().y}});
+    constexpr int legs = 8;
+    std::vector<Point> way;
+    for (int leg = 0; leg <= legs; ++leg) {
+        const Point straight{std::lerp(mist.left, mist.right, 1.0 * leg / legs), mist.centre().y};
+        way.push_back(aim_.floorNear(straight).value_or(straight));
+    }
+    hand_.drag(way);
     traps_.push_back({Tool::Spray, mist, eyes_.now() + mistLasts});
 }
 

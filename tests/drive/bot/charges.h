@@ -20,12 +20,18 @@ public:
     /// Takes up or sets off the strongest help that there is.
     bool relieve(const std::vector<Threat>& threats);
 
+    /// Bars the way of bugs that get through unseen.
+    bool stopLeak();
+    /// Spends what there is no more reason to save.
+    bool useUp();
+
     /// Those still at work.
     const std::vector<Trap>& traps();
 
 private:
     [[nodiscard]] bool isStanding(Tool tool, Duration longerThan = 0s) const;
     [[nodiscard]] bool helps(Tool tool, const std::vector<Threat>& threats) const;
+    bool pick(Tool tool);
     bool putDown(const std::vector<Threat>& threats);
     void sprayAcross();
 

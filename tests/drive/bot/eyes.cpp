@@ -9,6 +9,7 @@ namespace {
 constexpr double faintest = 0.15;
 /// What moves further than this between two glances has jumped, and must be found anew.
 constexpr double longestStride = 45;
+constexpr double finalSteps = 8;
 constexpr double glancesPerSecond = double{stepsPerSecond} / Eyes::stepsPerGlance;
 
 }  // namespace
@@ -52,6 +53,8 @@ void Eyes::glance() {
     note(bossSince_, boss && !boss->isBeaten() && isInView(*boss));
     note(guardSince_, level_.tools.theft.raisedGuard().has_value());
     note(blindSince_, isMostlyHidden());
+    note(endNearSince_, level_.topBar.progress() && level_.topBar.progress()->stepsLeft() < finalSteps);
+    if (level_.field.lives.count() < std::exchange(lives_, level_.field.lives.count())) lifeLostAt_ = now();
 }
 
 const Boss* Eyes::boss() const {

@@ -43,6 +43,11 @@ public:
     /// Whether smoke or night hides most of the field.
     [[nodiscard]] bool isBlinded() const { return hasSunkIn(blindSince_); }
 
+    /// Whether a life has just been lost.
+    [[nodiscard]] bool isAlarmed() const { return hasSunkIn(lifeLostAt_) && now() - *lifeLostAt_ < 2s; }
+    /// Whether the top bar's marker is nearly home.
+    [[nodiscard]] bool isEndNear() const { return hasSunkIn(endNearSince_); }
+
     /// Whether `thing` can be made out at that place, between the bars and through all that lies over it.
     [[nodiscard]] bool shows(const Node& thing, Point at) const;
 
@@ -72,6 +77,9 @@ private:
     Since bossSince_;
     Since guardSince_;
     Since blindSince_;
+    Since endNearSince_;
+    std::optional<int> lives_;
+    Since lifeLostAt_;
 };
 
 /// Places on the screen all over a body, its middle first, and none so near its edge as to be a fluke.

@@ -14,13 +14,15 @@ const std::vector<std::vector<Tool>> shoppingLists{
     {Hammer, SpyBug, Spray, Ice, Electricity, Fire, Saw, Bomb, Racket, Capsule},
     {Hammer, Knife, Spray, Laser, Electricity, Fire, Ice, Saw, Bomb, Racket},
     {Hammer, Capsule, Spray, Ice, Electricity, Fire, Saw, Bomb, Racket},
+    {Hammer, Spray, Saw, Electricity, Fire, Bomb, Ice, Racket},
     {Hammer, NightRadar, Mine, Radar, Remote, Spray, Fire, Electricity, Ice, Bomb, Saw, Racket},
 };
 
 Basket buy(int level, const std::vector<Tool>& list) {
     Shop shop{*getLevelDataByLevelNumber(level)};
     for (const Tool tool : list) {
-        while (shop.buy(tool) == Shop::Answer::done) {}
+        while (shop.buy(tool) == Shop::Answer::done) {
+        }
     }
     return shop.basket();
 }
