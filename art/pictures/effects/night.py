@@ -1,7 +1,8 @@
 """Night: moonlight that falls in pools through the leaves.
 
 The picture is white, and its alpha is the darkness of one band. Bands are stacked upright and upside down in
-turn, so the top and bottom edges are evenly dark, and the pools lie so that every way down the screen crosses light.
+turn, or under one that is plain black, so the top and bottom edges are wholly dark. The pools lie so that every
+way down the screen crosses light.
 """
 
 import random
@@ -11,44 +12,51 @@ import numpy
 from ..kit.palette import WHITE
 from ..kit.raster import render
 from ..kit.shapes import lump, polar
-from ..kit.svg import fill, group
+from ..kit.svg import fill, group, place, stroke
 from ..registry import picture
 from ..rooms.foliage import leaf
-from .billows import grid, smoothstep, soften
+from .billows import grid, smoothstep, soften, turbulence
 
 WIDTH, HEIGHT = 320, 160
-DARKNESS = 0.9
-POOLS = ((58, 84, 62), (190, 72, 56), (286, 98, 37))
+DARKNESS = 0.93
+# Even a pool is dimmer than day.
+MOONLIT = 0.16
+POOLS = ((56, 90, 56), (184, 68, 54), (286, 100, 38))
+
+
+def _sprig(length, dice):
+    """The shadow of a twig along +x."""
+    leaves = (
+        leaf(length * along, 0, dice.uniform(9, 13), fan + dice.uniform(-12, 12), "#000000", 0.24, 0)
+        for along, fan in ((0.15, 55), (0.3, -55), (0.55, 48), (0.7, -48), (1, 0))
+    )
+    return group(stroke(f"M0 0H{length}", "#000000", 1.1), leaves)
 
 
 def _canopy_gaps():
-    """White where the moon gets through."""
+    """White where the moon gets through: the pools, and flecks between them."""
     dice = random.Random(4)
-    gaps, leaves = [], []
+    flecks = [
+        lump(dice.uniform(0, WIDTH), dice.uniform(10, HEIGHT - 10), dice.uniform(1.5, 4.5), seed, 0.3, 6)
+        for seed in range(80)
+    ]
+    gaps, sprigs = [fill("".join(flecks), "#a0a0a0")], []
     for seed, (x, y, radius) in enumerate(POOLS):
-        gaps.append(fill(lump(x, y, radius, seed, 0.04), WHITE))
-        for bearing in range(0, 360, 3300 // radius):
-            bearing += dice.uniform(-18, 18)
-            for fan in (-55, 0, 55):
-                root = polar(radius + 1, bearing, (x, y))
-                leaves.append(
-                    leaf(
-                        *root,
-                        dice.uniform(12, 21) * (radius / 56) ** 0.5,
-                        bearing + 180 + fan + dice.uniform(-14, 14),
-                        "#000000",
-                        0.22,
-                        0
-                    )
-                )
-    return group(gaps, leaves)
+        gaps.append(fill(lump(x, y, radius, seed, 0.14, 11), WHITE))
+        for bearing in range(0, 360, 1900 // radius):
+            root = polar(radius * 1.08, bearing + dice.uniform(-10, 10), (x, y))
+            sprig = _sprig(radius * dice.uniform(0.12, 0.36), dice)
+            sprigs.append(place(sprig, *root, bearing + 180 + dice.uniform(-45, 45)))
+    return group(gaps, sprigs)
 
 
 @picture("light.png", WIDTH, HEIGHT, quality=None)
 def moonlight():
     gaps = numpy.asarray(render(_canopy_gaps(), WIDTH, HEIGHT)) / 255
     light = smoothstep(0.3, 1, gaps[..., 0]) * gaps[..., 3]
-    light = 1 - (1 - 0.9 * soften(light, 0.6)) * (1 - 0.75 * soften(light, 9))
+    light = 1 - (1 - 0.8 * soften(light, 0.7)) * (1 - 0.7 * soften(light, 7))
     _, y = grid(WIDTH, HEIGHT)
-    darkness = DARKNESS * (1 - light * smoothstep(0, 14, HEIGHT / 2 - abs(y)))
+    margin = 24 + 7 * turbulence(y.shape, 24, 1).clip(-2, 2)
+    inside = smoothstep(0, 1, (HEIGHT / 2 - abs(y)) / margin)
+    darkness = 1 - inside * (1 - DARKNESS + (DARKNESS - MOONLIT) * light)
     return numpy.dstack([numpy.ones((*darkness.shape, 3)), darkness])

@@ -3,22 +3,16 @@
 import random
 
 from ..kit.palette import WHITE, mix
-from ..kit.shapes import oval, polar, taper
+from ..kit.shapes import oval, polar
 from ..kit.svg import blurred, clipped, fill, linear, masked, place, radial
 from ..registry import picture
+from .puffs import curl
 
 DUSK = "#6f6788"
 ASH = "#b4aec4"
 PEARL = "#f6f1f0"
 # How far out each ring of rolls lies, how many it has, and how large they are.
 RINGS = ((78, 12, 30), (48, 8, 38), (13, 2, 44))
-
-
-def _curl(radius, bearing, hand, width):
-    """A line that winds in towards the origin."""
-    steps = range(15)
-    spiral = [polar(radius * (1 - step / 16) ** 1.25, bearing + hand * 34 * step) for step in steps]
-    return taper(spiral, [width * min(0.1 + step / 4, 1.25 - step / 20) for step in steps])
 
 
 def _roll(radius, brightness, dice):
@@ -35,7 +29,7 @@ def _roll(radius, brightness, dice):
         for bearing in (270, 315, 225, 0, 180, 50, 130)
     ]
     shape = "".join(lobes) + oval(0, 0, radius * 0.7)
-    eddy = _curl(radius * 0.5, dice.uniform(0, 360), dice.choice((-1, 1)), radius * 0.07)
+    eddy = curl(radius * 0.5, dice.uniform(0, 360), dice.choice((-1, 1)), radius * 0.07)
     melting = fill(oval(0, 0, radius * 1.6), linear((0.55, WHITE, 1), (0.8, WHITE, 0)))
     return masked(
         melting,
@@ -55,7 +49,7 @@ def _roll(radius, brightness, dice):
 
 def _wisp(bearing, dice):
     x, y = polar(102, bearing)
-    return place(fill(_curl(dice.uniform(13, 19), bearing + 150, 1, 4), PEARL, 0.75), x * 1.44, y)
+    return place(fill(curl(dice.uniform(13, 19), bearing + 150, 1, 4), PEARL, 0.75), x * 1.44, y)
 
 
 @picture("fog1.png", 356, 260, centred=True, quality=100)

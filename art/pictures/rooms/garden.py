@@ -6,10 +6,11 @@ import random
 from ..kit.look import solid
 from ..kit.materials import noise
 from ..kit.palette import SHADOW, WHITE, darken, lighten, mix
-from ..kit.shapes import box, curve, lump, oval, polar, polyline
-from ..kit.svg import blurred, fill, group, place, stroke
+from ..kit.shapes import between, box, curve, lump, oval, polar, polygon, polyline
+from ..kit.svg import blurred, fill, group, linear, place, stroke
 from ..registry import picture
 from .daylight import SUNBEAM, vignette
+from .traces import paw_prints
 
 WIDTH, HEIGHT = 360, 520
 SAND = "#dcbb86"
@@ -63,25 +64,73 @@ def pebble(x, y, radius, dice, colour=FLAGSTONE):
 
 
 def _flagstone(x, y, radius, dice):
-    shape = lump(0, 0, radius, dice.random(), 0.13, 9)
+    """A riven slab, with lichen on it and moss in its bed."""
+    corners = [
+        polar(radius * dice.uniform(0.95, 1.14), bearing + dice.uniform(-14, 14))
+        for bearing in range(0, 360, 52)
+    ]
+    shape = polygon(corners, 9)
+    tone = mix(FLAGSTONE, dice.choice(["#aab4b8", "#d9b99c", "#b9bba6"]), 0.55)
     bearing = dice.uniform(0, 360)
     crack = polyline(
         polar(radius * reach, bearing + dice.uniform(-16, 16)) for reach in (1.1, 0.8, 0.6, 0.35)
     )
-    pits = "".join(
-        oval(*polar(dice.uniform(0, radius), dice.uniform(0, 360)), dice.uniform(0.3, 1)) for _ in range(26)
-    )
+
+    def specks(count, centre, spread, largest):
+        return "".join(
+            oval(*(dice.gauss(axis, spread) for axis in centre), dice.uniform(0.3, largest))
+            for _ in range(count)
+        )
+
+    def ledge():
+        layer = lump(*polar(radius * 0.7, dice.uniform(0, 360)), radius * 0.7, dice.random(), 0.22, 13)
+        return place(fill(layer, darken(tone, 0.3), 0.3), 0.5, 0.8) + fill(layer, lighten(tone, 0.14), 0.8)
+
     marks = (
-        noise(shape, "#9c9678", 0.09, 0.25, dice.randrange(99)),
-        stroke(crack, darken(SOIL), 0.6, 0.4),
-        fill(pits, SOIL, 0.3),
+        ledge(),
+        ledge(),
+        noise(shape, darken(tone, 0.3), 0.12, 0.25, dice.randrange(99), 4),
+        place(stroke(crack, WHITE, 0.6, 0.5), 0.5, 0.6),
+        stroke(crack, darken(tone, 0.5), 0.7, 0.55),
+        fill(specks(40, (0, 0), radius * 0.5, 0.8), darken(tone, 0.4), 0.3),
+        fill(specks(22, polar(radius * 0.6, bearing + 140), 3.5, 1.9), "#e6e3a4", 0.6),
+    )
+    moss = (
+        fill(specks(34, between(*pair, dice.random()), 3.6, 2), mix(GRASS, DEEP_GRASS, dice.random()), 0.75)
+        for pair in dice.sample(list(zip(corners, corners[1:])), 3)
+        for _ in range(2)
     )
     slab = group(
-        place(stroke(shape, SOIL, 5, 0.2) + fill(shape, darken(SOIL, 0.2), 0.4), 0.7, 1.6),
-        solid(shape, FLAGSTONE, marks, line=0, depth=1.3, paint=FLAGSTONE),
-        stroke(shape, darken(SOIL, 0.2), 0.7, 0.55),
+        place(stroke(shape, SOIL, 6, 0.25) + fill(shape, darken(SOIL, 0.4), 0.5), 0.9, 2),
+        moss,
+        solid(shape, tone, marks, line=0, depth=1.7, paint=tone),
+        stroke(shape, darken(tone, 0.5), 0.8, 0.65),
     )
-    return place(slab, x, y, scale=(1.15, 0.85))
+    return place(slab, x, y, scale=(1.15, 0.88))
+
+
+def _hose():
+    """It lies in a loop on the left lawn, and has left the path damp."""
+    run = "M-5 240C40 246 72 290 62 320C54 342 24 338 26 314C28 290 62 296 60 340C59 362 34 376 54 399"
+    rubber = "#d9c05a"
+    nozzle = box(0, -3.2, 9, 6.4, 1.5) + polygon([(9, -2.6), (18, -1.5), (18, 1.5), (9, 2.6)])
+    return group(
+        place(stroke(run, SHADOW, 6, 0.22), 1, 2),
+        stroke(run, darken(rubber, 0.45), 5.6),
+        stroke(run, rubber, 4.2),
+        place(stroke(run, lighten(rubber, 0.6), 1.1, 0.8), -0.6, -0.7),
+        place(fill(nozzle, "#d98a5a", stroke=darken(SOIL, 0.4), stroke_width=0.7), 54, 398, 48),
+    )
+
+
+def _puddle():
+    shape = lump(0, 0, 16, 2, 0.3, 11)
+    water = group(
+        stroke(shape, darken(SOIL, 0.1), 9, 0.22),
+        fill(shape, linear("#5fa9d0", "#b5e2ee"), 0.85, stroke=darken(SOIL, 0.2), stroke_width=0.7),
+        stroke(oval(-5, -3, 3) + oval(-5, -3, 6.5) + "M3 9l7 -5", WHITE, 0.7, 0.65),
+    )
+    return place(water, 100, 418, scale=(1.25, 0.8))
 
 
 def _clover(x, y, dice):
@@ -166,11 +215,17 @@ def garden():
     return group(
         fill(whole, SAND),
         noise(whole, SOIL, (0.018, 0.03), 0.26, octaves=4),
+        noise(whole, darken(SOIL, 0.2), 0.55, 0.16),
         fill(grit[0], SOIL, 0.4),
         fill(grit[1], SUNBEAM, 0.5),
+        paw_prints(
+            [(226 + 20 * math.sin(y / 60 + 2.6), y) for y in range(470, 200, -25)], darken(SOIL, 0.2), 0.5
+        ),
         (_flagstone(*stone, dice) for stone in stones),
         (pebble(x, y, dice.uniform(1.2, 3.6), dice) for x, y in _spots(dice, 90, -36, -3)),
+        _puddle(),
         _lawn(dice),
+        _hose(),
         blurred(7, fill(sun_spots, SUNBEAM, 0.17), margin=0.1),
         vignette(WIDTH, HEIGHT, "#10301c", 0.36),
     )

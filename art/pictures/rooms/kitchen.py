@@ -9,10 +9,11 @@ from ..kit.svg import blurred, clipped, fill, group, linear, place, stroke, tile
 from ..registry import picture
 from .daylight import SUNBEAM, cast_shadow, vignette
 from .foliage import leaf
+from .traces import paw_prints
 
 TILE = 64
 IVORY = "#f1ecdc"
-MINT = "#bfdfd8"
+MINT = "#b2dad3"
 DELFT = "#6f9fc4"
 GROUT = "#a3aca4"
 GINGHAM = "#e2705e"
@@ -24,7 +25,7 @@ def _painted_flower():
         (leaf(*polar(5, turn), 8, turn, DELFT, 0.2, 0) for turn in range(45, 405, 90)),
         (stroke(arc(0, 0, 21, turn + 14, turn + 76), DELFT, 0.9) for turn in range(0, 360, 90)),
         fill(oval(0, 0, 2.4), "#e8b84a"),
-        opacity=0.36,
+        opacity=0.46,
     )
 
 
@@ -37,8 +38,14 @@ def _tile(plain, dice):
         polyline(polar(reach, bearing + dice.uniform(-14, 14)) for reach in (40, 29, 22, 14))
         for bearing in dice.sample(range(360), dice.choice([0, 0, 1, 2]))
     )
+    freckles = "".join(
+        oval(dice.uniform(-half, half), dice.uniform(-half, half), dice.uniform(0.2, 0.5)) for _ in range(36)
+    )
     return fill(shape, linear(lighten(glaze, 0.25), glaze, darken(glaze, 0.04), end=(1, 1))) + clipped(
         shape,
+        noise(shape, darken(glaze, 0.22), 0.06, 0.3 if plain else 0.1, dice.randrange(99), 3),
+        stroke(shape, darken(glaze, 0.2), 9, 0.1),
+        fill(freckles, darken(glaze, 0.45), 0.3),
         None if plain else _painted_flower(),
         stroke(crazing, darken(GROUT), 0.35, 0.35),
         place(stroke(shape, darken(glaze, 0.3), 2.2, 0.4), -0.7, -0.7),
@@ -76,7 +83,20 @@ def _tea_towel():
 def _spilt_flour(dice):
     dust = "".join(oval(dice.gauss(0, 22), dice.gauss(0, 17), dice.uniform(0.25, 1)) for _ in range(420))
     drifts = fill(lump(0, 0, 24, 3, 0.35), WHITE, 0.75) + fill(lump(18, 14, 14, 5, 0.35), WHITE, 0.5)
-    return blurred(4, drifts) + fill(dust, WHITE, 0.85)
+    heap = lump(-6, 0, 12, 4, 0.14, 15)
+    return group(
+        blurred(4, drifts),
+        fill(dust, WHITE, 0.85),
+        blurred(1, place(fill(heap, darken(GROUT), 0.3), 1.2, 2), fill(heap, WHITE)),
+    )
+
+
+def _dropped_spaghetti(dice):
+    for _ in range(6):
+        middle, bearing = (dice.gauss(0, 7), dice.gauss(0, 7)), dice.gauss(62, 17)
+        straw = polyline(polar(reach * dice.uniform(18, 34), bearing, middle) for reach in (-1, 1))
+        yield place(stroke(straw, darken(GROUT), 1.8, 0.3), 0.6, 0.9)
+        yield stroke(straw, "#c9a35a", 1.9) + stroke(straw, "#f3d98e", 1.1)
 
 
 def _tea_ring():
@@ -97,6 +117,8 @@ def worktop():
         _tiling(dice),
         noise(whole, "#8fa39c", 0.035, 0.09),
         place(_spilt_flour(dice), 30, 352),
+        paw_prints([(62 + 19 * step, 338 - 11 * step - step**2 * 0.9) for step in range(11)], WHITE, 1),
+        place(_dropped_spaghetti(dice), 22, 232),
         place(_tea_ring(), 272, 214),
         cast_shadow(
             place(fill(box(0, 0, 170, 150), "#000000"), *towel), dx=-0.5, dy=0, blur=1.8, opacity=0.35

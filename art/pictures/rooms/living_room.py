@@ -9,6 +9,7 @@ from ..kit.svg import blurred, clipped, fill, group, linear, masked, place, radi
 from ..registry import picture
 from .daylight import SUNBEAM, cast_shadow, vignette
 from .foliage import leaf
+from .traces import chalked, paw_prints
 
 OAK = "#d29a58"
 WALNUT = "#a56a38"
@@ -22,11 +23,11 @@ STRAW = "#e4cd9b"
 
 def _board(length, width, colour, dice):
     shape = box(0, 0, length, width)
-    tone = mix(colour, dice.choice([MAPLE, WALNUT]), dice.uniform(0, 0.26))
+    tone = mix(colour, dice.choice([MAPLE, WALNUT]), dice.uniform(0, 0.4))
     grain = wood_grain(0, 0, length, width, tone, dice.randrange(9999), int(dice.random() < 0.13))
     return group(
         fill(shape, linear(lighten(tone, 0.07), tone, darken(tone, 0.04), end=(1, 0))),
-        clipped(shape, group(grain, opacity=0.62)),
+        clipped(shape, group(grain, opacity=0.85)),
         stroke(polyline([(0.9, width - 1), (0.9, 0.9), (length - 1, 0.9)]), SUNBEAM, 0.7, 0.35),
         stroke(shape, SEAM, 0.7, 0.55),
     )
@@ -84,6 +85,29 @@ def _sunlit_window():
     )
 
 
+def _doodle():
+    """Pip's house under the sun."""
+    rays = "".join(
+        polyline([polar(9, turn, (34, -26)), polar(14, turn, (34, -26))]) for turn in range(0, 360, 45)
+    )
+    return group(
+        chalked("M-15 -3L-14 20L16 19L15 -4M-3 19V7H5V19", WHITE),
+        chalked("M-21 -1L0 -22L21 -3Z", "#ffc4c4"),
+        chalked(oval(34, -26, 5.5) + rays, "#fff0a0"),
+        chalked("M-26 25l4 -5l3 5l5 -3l4 4l6 -3l6 3l6 -3l5 3l5 -5l3 5l5 -4", "#d2f0b4"),
+    )
+
+
+def _stray_wool():
+    """The cat has been at the knitting again."""
+    strand = "M325 118C280 120 252 160 266 182C278 198 300 184 292 168C282 150 244 170 254 204C262 232 296 228 325 250"
+    return group(
+        place(stroke(strand, SEAM, 2.4, 0.3), 0.6, 1.1),
+        stroke(strand, darken(SAGE, 0.2), 2.2),
+        stroke(strand, lighten(SAGE), 1.2, stroke_dasharray="1.2 2"),
+    )
+
+
 @picture("saloon_1.png", 320, 480)
 def parquet():
     dice = random.Random(11)
@@ -93,6 +117,9 @@ def parquet():
         place(_compass_inlay(dice), 160, 236),
         _border(dice),
         place(_border(dice), 320, 480, 180),
+        place(_doodle(), 62, 330, -12),
+        paw_prints([(246 - 3 * step - step**2, 150 - 21 * step) for step in range(8)], SEAM, 0.26),
+        _stray_wool(),
         _sunlit_window(),
         vignette(320, 480, "#4a1f08", 0.36),
     )

@@ -1,130 +1,120 @@
 """What grows and opens in the garden: holes, toadstools and the overhanging branch."""
 
+import math
 import random
 
 from ..kit.look import ball, contact_shadow, gloss, inked, solid, tube
-from ..kit.palette import CREAM, INK, PINK, RED, SHADOW, WHITE, YELLOW, darken, lighten
-from ..kit.shapes import blob, curve, lump, oval, polar, polyline
+from ..kit.palette import CREAM, INK, ORANGE, PINK, RED, SHADOW, WHITE, YELLOW, darken, lighten, mix
+from ..kit.shapes import curve, lump, oval, polar, polyline
 from ..kit.svg import clipped, drop_shadow, fill, group, linear, place, radial, stroke
 from ..registry import picture
 from .daylight import cast_shadow
 from .foliage import BARK, GREENS, bough, leaf
-from .garden import GRASS, SOIL, pebble, tuft
+from .garden import SAND, SOIL, pebble
 
-AUTUMN = ("#e8952e", "#d9642a", "#e9be3e", "#a9b53e")
-
-
-def _around(rx, ry, bearing):
-    x, y = polar(1, bearing)
-    return x * rx, y * ry
-
-
-def _ragged_oval(rx, ry, dice):
-    return blob(
-        _around(rx * (wobble := dice.uniform(0.94, 1.06)), ry * wobble, bearing)
-        for bearing in range(0, 360, 20)
-    )
+AUTUMN = ("#e8952e", "#e9be3e")
+FERNS = ("#8fd04a", "#6cc04a")
 
 
 @picture("holes.png", 132, 80, centred=True)
 def pit():
+    """A round shaft, with what was dug out of it flung to either side."""
     dice = random.Random(2)
-    mouth = _ragged_oval(36, 20, dice)
+    mouth = lump(0, 0, 27, 4, 0.05, 14)
     strata = (
-        place(fill(mouth, darken(SOIL, 0.42 + 0.14 * step)), 0, 4.5 * step, scale=1 - 0.04 * step)
-        for step in range(1, 5)
+        fill(lump(0.5 * step, 0.8 * step, 27 - 3.1 * step, step, 0.07, 12), darken(SOIL, 0.3 + 0.14 * step))
+        for step in range(1, 6)
     )
+    roots = stroke("M-26 -9q8 1 9 7t6 4M-19 -5l5 -3M22 17q-7 -1 -8 -7M10 -26q-3 5 1 9", lighten(SOIL, 0.4), 1)
 
-    def clod(spread, size):
-        x, y = _around(*spread, dice.uniform(0, 360))
-        shape = lump(x, y, dice.uniform(*size), dice.random(), 0.25, 7)
-        return solid(shape, darken(SOIL, dice.uniform(0, 0.2)), line=0, depth=0.7) + stroke(
-            shape, darken(SOIL, 0.55), 0.5
-        )
+    def clod(bearing, reach, radius):
+        x, y = polar(reach, bearing)
+        shape = lump(x * (1 + max(0, reach - 30) * 0.1), y, radius, dice.random(), 0.25, 7)
+        tone = mix(darken(SOIL, 0.2), SAND, dice.uniform(0, 0.4))
+        return solid(shape, tone, line=0, depth=radius * 0.2) + stroke(shape, darken(SOIL, 0.55), 0.5)
 
+    spoil = place(solid(lump(0, 0, 34, 8, 0.09, 22), darken(SOIL, 0.08), line=0, depth=2.4), scale=(1.55, 1))
     return group(
-        fill(oval(0, 1, 65, 39), radial((0.7, darken(SOIL), 0.55), (1, SOIL, 0))),
-        solid(_ragged_oval(53, 31, dice), SOIL, line=1, depth=2.6),
-        (clod((46, 26), (2, 4.6)) for _ in range(42)),
-        (clod((58, 34), (1, 2.4)) for _ in range(22)),
-        fill(mouth, darken(SOIL, 0.35)),
-        clipped(mouth, strata, stroke("M-18 -21q3 6 -1 10M12 -21q-2 5 3 8", lighten(SOIL), 0.9, 0.7)),
+        fill(oval(0, 0, 66, 40), radial((0.7, darken(SOIL), 0.6), (1, SOIL, 0))),
+        spoil,
+        (clod(dice.uniform(0, 360), dice.uniform(31, 37), dice.uniform(0.9, 2.6)) for _ in range(110)),
+        fill(mouth, darken(SOIL, 0.3)),
+        clipped(mouth, strata, roots, place(stroke(mouth, SHADOW, 7, 0.4), 1.5, 2.2, scale=1.06)),
         stroke(mouth, INK, 1.4),
-        pebble(-38, 20, 4, dice),
-        pebble(46, 10, 3.2, dice),
+        (clod(bearing + dice.uniform(-4, 4), 30, dice.uniform(3, 5)) for bearing in range(0, 360, 15)),
+        pebble(-44, 17, 4.4, dice),
+        pebble(45, -14, 3.4, dice),
     )
+
+
+def _fern(length, bend, colour):
+    """A frond that sets out along +x from the origin and turns by `bend` degrees on its way."""
+    spine, leaflets = [(0, 0)], []
+    for step in range(1, 10):
+        bearing = bend * step / 9
+        spine.append(polar(length / 10, bearing, spine[-1]))
+        size = length * 0.25 * math.sin(math.pi * (0.2 + 0.075 * step))
+        leaflets += [leaf(*spine[-1], size, bearing + fan, colour, 0.2, 0.45) for fan in (-58, 58)]
+    tip = leaf(*spine[-1], length * 0.13, bend, colour, 0.2, 0.45)
+    return group(leaflets, tip, stroke(curve(spine), darken(colour, 0.5), 0.9))
 
 
 @picture("leaves.png", 132, 80, centred=True)
-def fallen_leaves():
-    """They lie above the bugs but stop no finger, so they are sparse, and thick only over the middle."""
-    litter = [
-        (-62, 2, 24, -32),
-        (-50, -28, 22, 14),
-        (58, -12, 24, 200),
-        (36, 32, 23, -42),
-        (-22, 31, 20, 196),
-        (62, 6, 15, 130),
-    ]
-    overhang = [(-2, -27, 27, 150), (2, -27, 27, 32), (0, -29, 33, 94)]
+def ferns():
+    """They lie above the bugs but stop a finger only in the middle, so one frond alone reaches out there."""
+    left = [(19, -120, 30), (19, 130, -30), (25, -58, 40), (44, -6, 30)]
+    right = [(16, 10, -30), (22, -70, -35), (22, 140, 35)]
     return drop_shadow(
-        (leaf(*spot, AUTUMN[index % len(AUTUMN)]) for index, spot in enumerate(litter)),
-        (leaf(*spot, green) for spot, green in zip(overhang, GREENS[1:])),
-        stroke("M0 -27Q1 -33 6 -36", INK, 1.6),
+        (leaf(*spot, tone) for spot, tone in zip([(16, -31, 17, 8), (-10, 32, 15, 185)], AUTUMN)),
+        (
+            place(_fern(length, bend, FERNS[index % 2]), *crown, bearing)
+            for crown, fronds in (((-38, -12), left), ((42, 17), right))
+            for index, (length, bearing, bend) in enumerate(fronds)
+        ),
         blur=1,
+        opacity=0.55,
     )
 
 
-def _toadstool(line):
-    """Leaning back a little; cap and stalk together fill a circle of radius 40 about the origin."""
-    cap = "M-44 8C-46 -22 -24 -41 0 -41S46 -22 44 8Q42 17 30 14Q0 6 -30 14Q-42 17 -44 8Z"
-    underside = oval(0, 12, 41, 16)
-    gills = "".join(
-        polyline([(0, 14), (x * 1.1, 12 + y)])
-        for x, y in (_around(41, 18, bearing) for bearing in range(0, 181, 7))
+def _cap(radius, colour, seed):
+    """A toadstool from above, about the origin. Its warts flatten as the dome turns away."""
+    dice = random.Random(seed)
+    shape = lump(0, 0, radius, seed, 0.045, 13)
+    ribs = "".join(
+        polyline([polar(radius * dice.uniform(0.8, 0.9), bearing), polar(radius * 1.1, bearing)])
+        for bearing in range(0, 360, 6)
     )
-    stalk = "M-11 12Q-12 26 -18 38Q-20 48 0 48T18 38Q12 26 11 12Z"
-    collar = "M-12 21Q0 25 12 21L17 30Q12 34 8 31Q4 36 0 32Q-4 36 -8 31Q-12 34 -17 30Z"
-    spots = [
-        (2, -16, 8.5, 7, 0),
-        (-26, -6, 7, 6, -30),
-        (27, -4, 7.5, 6, 30),
-        (22, -29, 7, 4, 35),
-        (-8, -35, 6, 3, -10),
-        (-8, 2, 4, 3, 0),
-        (11, 3, 3, 2.4, 0),
-        (-41, 3, 3, 5, 0),
-        (41, -13, 3, 5, -15),
-    ]
-    warts = (
-        place(solid(lump(0, 0, 6, x, 0.12, 7), CREAM, line=0, depth=0.8), x, y, turn, (rx / 6, ry / 6))
-        for x, y, rx, ry, turn in spots
-    )
+    warts = []
+    for reach, count, size in ((0.08, 1, 0.17), (0.46, 5, 0.14), (0.8, 9, 0.11)):
+        for index in range(count):
+            bearing = 360 * (index + dice.uniform(0, 0.45)) / count
+            wart = lump(0, 0, radius * size * dice.uniform(0.75, 1.2), dice.random(), 0.16, 7)
+            flattened = place(fill(wart, CREAM), scale=(math.sqrt(1 - reach**2), 1))
+            warts.append(place(flattened, *polar(radius * reach, bearing), bearing))
     return group(
         solid(
-            underside,
-            "#ecd0a0",
-            stroke(gills, darken(SOIL), 0.7, 0.7),
-            fill(oval(0, 10, 38, 9), SHADOW, 0.3),
-            line=line,
-            depth=0.5,
+            shape,
+            colour,
+            fill(shape, radial((0.7, ORANGE, 0), (1, ORANGE, 0.6))),
+            stroke(ribs, darken(colour, 0.4), 0.6, 0.5),
+            drop_shadow(warts, dx=radius * 0.015, dy=radius * 0.03, blur=0.3, opacity=0.6),
+            depth=radius * 0.17,
         ),
-        solid(stalk, CREAM, stroke("M-7 36l-1 8M3 38v7M10 36l1 6", SOIL, 0.7, 0.6), line=line),
-        solid(collar, CREAM, line=line * 0.7, depth=0.8),
-        solid(cap, RED, drop_shadow(warts, dx=0.4, dy=0.8, blur=0.4), line=line, depth=4),
-        gloss(-21, -25, 8, 2.8, -42, 0.7),
+        gloss(-radius * 0.42, -radius * 0.52, radius * 0.22, radius * 0.07, -40, 0.6),
     )
 
 
 @picture("mashroom.png", 116, 99, centred=True)
 def toadstools():
-    dice = random.Random(1)
+    """The great cap lies on the shield."""
     return group(
-        contact_shadow(6, 26, 50, 22, 0.5),
-        place(_toadstool(3.2), 32, 29, 14, 0.32),
-        place(_toadstool(1.4), -5, -5),
-        place(_toadstool(4), -33, 34, -14, 0.22),
-        (tuft(x, 46, 10, GRASS, dice) for x in (-21, -12, 7, 15, 34)),
+        contact_shadow(2, 2, 50, 47, 0.6),
+        (
+            leaf(14, 14, length, turn, tone, 0.2)
+            for length, turn, tone in zip((42, 42, 35), (-22, 8, 72), GREENS)
+        ),
+        drop_shadow(place(_cap(13, ORANGE, 2), 36, 27), place(_cap(8.5, ORANGE, 3), -39, 30)),
+        place(_cap(41.5, RED, 1), -5, -5),
     )
 
 

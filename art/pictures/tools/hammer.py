@@ -1,12 +1,13 @@
 """The hammer, its strike and the crack that it leaves."""
 
+import math
 import random
 from functools import partial
 
 from ..effects.puffs import cloud
-from ..kit.look import inked
+from ..kit.look import glow, inked
 from ..kit.palette import CREAM, INK, ORANGE, RED, SHADOW, STEEL, WHITE, WOOD_LIGHT, YELLOW, darken
-from ..kit.shapes import box, lump, oval, polar, polygon, polyline, star
+from ..kit.shapes import box, lump, oval, polar, polygon, polyline
 from ..kit.svg import drop_shadow, fill, group, linear, place, stroke
 from ..registry import picture, register
 from .parts import barrel, glint, part, swoosh
@@ -67,29 +68,36 @@ for number in range(len(SWING)):
 
 
 def _split(bearing, reach, dice):
-    """A crack that zigzags out from the rim of the dent and narrows to nothing."""
-    bends = [
-        polar(10.5 + (reach - 10.5) * step / 3, bearing + (-1) ** step * dice.uniform(3, 9))
-        for step in range(4)
-    ]
-    far_side = [polar(width, bearing + 90, bend) for width, bend in zip((2.4, 1.7, 1.1), bends)]
+    """A crack that zigzags out from the middle and narrows to nothing."""
+    bends = [polar(reach * step / 4, bearing + (-1) ** step * dice.uniform(3, 8)) for step in range(5)]
+    far_side = [polar(width, bearing + 90, bend) for width, bend in zip((0.8, 1.3, 1.4, 0.9), bends)]
     return polygon(bends + far_side[::-1])
 
 
 @picture("hammer_effect.png", 39, 39, centred=True)
 def crack():
-    """A pale, shallow dent: anything dark with lines around it would be taken for a spider."""
-    dice = random.Random(5)
-    dent = star(0, 0, 12.5, 9.8, 7, 10, 0.6)
-    splits = "".join(_split(*each, dice) for each in ((-52, 19), (128, 19), (160, 15)))
+    """Shards stove in towards the middle. They are only light and shade, so they suit every floor, and stay
+    pale, because anything dark with lines around it would be taken for a spider."""
+    dice = random.Random(3)
+    bearings = [bearing + dice.uniform(-10, 10) for bearing in range(10, 370, 45)]
+    rim = [polar(dice.uniform(11.5, 14.5), bearing) for bearing in bearings]
+    bottom = [polar(dice.uniform(5, 7), bearing) for bearing in bearings]
+    shards = []
+    for index, bearing in enumerate(bearings):
+        lit = math.cos(math.radians(bearing - 70)) + dice.uniform(-0.2, 0.2)
+        shard = polygon([rim[index - 1], rim[index], bottom[index], bottom[index - 1]])
+        shards.append(fill(shard, WHITE if lit > 0 else SHADOW, 0.12 + 0.45 * abs(lit)))
+    splits = "".join(_split(bearing, dice.uniform(15.5, 19), dice) for bearing in bearings)
     chips = (
-        lump(*polar(dice.uniform(14, 17), bearing), dice.uniform(0.9, 1.7), bearing, 0.3, 5)
-        for bearing in (-35, -20, 42, 112, 130, 250)
+        lump(*polar(16.5, bearing), dice.uniform(1.1, 1.9), bearing, 0.3, 5)
+        for bearing in (-55, 35, 120, 215)
     )
     return group(
-        place(stroke(dent, WHITE, 1.2, 0.7) + fill(splits, WHITE, 0.6), 0.6, 0.8),
-        fill(dent, linear((0, SHADOW, 0.5), (0.55, SHADOW, 0.16), (1, SHADOW, 0.04), end=(0.8, 1))),
-        stroke(dent, INK, 0.7, 0.55),
-        fill(splits, INK, 0.55),
-        (fill(chip, CREAM, stroke=INK, stroke_width=0.3) for chip in chips),
+        glow(0, 0, 19.5, CREAM, 0.6),
+        shards,
+        fill(polygon(bottom), SHADOW, 0.28),
+        place(fill(splits, WHITE, 0.7), 0.5, 0.6),
+        stroke(polygon(rim) + polygon(bottom), INK, 0.6, 0.6),
+        fill(splits, INK, 0.7),
+        (inked(chip, CREAM, 0.45) for chip in chips),
     )

@@ -3,31 +3,31 @@
 from functools import partial
 
 from ..kit.look import ball, contact_shadow, glow
-from ..kit.palette import INK, RED, STEEL, WHITE, darken
-from ..kit.shapes import arc, box, oval
-from ..kit.svg import group, place, stroke
+from ..kit.palette import INK, RED, STEEL, WHITE, YELLOW, darken
+from ..kit.shapes import arc, oval, polar, polygon, star
+from ..kit.svg import fill, group, place, stroke
 from ..registry import register
-from .parts import barrel, hazard_stripes, part
-
-OLIVE = "#6f8a3a"
+from .parts import GUNMETAL, part
 
 
 def portrait(lit=True):
-    band = oval(0, 0, 26)
+    """Spikes, a warning ring and one great red button: few shapes, because it is tiny on the floor."""
+    warning = "".join(
+        polygon([(0, 0), polar(50, bearing), polar(50, bearing + 26)]) for bearing in range(17, 377, 60)
+    )
+    spike = part(polygon([(28, -13), (52, 0), (28, 13)], 4), STEEL, depth=1.6)
     return group(
-        (place(barrel(box(33, -6, 14, 12, 4), STEEL), turn=bearing) for bearing in range(22, 382, 45)),
-        part(oval(0, 0, 38), OLIVE, depth=4),
-        stroke(arc(0, 0, 32, 195, 255), WHITE, 3, 0.65),
-        hazard_stripes(band, 15),
-        stroke(band, INK, 2.4),
-        part(oval(0, 0, 17.5), STEEL, depth=1.5),
-        ball(0, 0, 12, 12, RED if lit else darken(RED, 0.35), line=2.2),
-        (glow(0, 0, 27, "#ff4a30", 0.6), glow(0, 0, 9, "#fff2c0", 1)) if lit else None,
+        (place(spike, turn=bearing) for bearing in range(30, 390, 60)),
+        part(oval(0, 0, 35), YELLOW, fill(warning, INK), depth=2),
+        stroke(arc(0, 0, 29.5, 200, 250), WHITE, 3, 0.6),
+        part(oval(0, 0, 22), GUNMETAL, depth=2),
+        ball(0, 0, 16, 16, RED if lit else darken(RED, 0.3), line=2.4),
+        (glow(0, 0, 32, "#ff4a30", 0.6), fill(star(0, 0, 15, 4.4, 4), "#fff2c0")) if lit else None,
     )
 
 
 def waiting(lit):
-    return contact_shadow(0.5, 1.5, 16.5) + place(portrait(lit), 0, -0.5, scale=0.335)
+    return contact_shadow(0.5, 1.5, 16.5) + place(portrait(lit), 0, -0.5, scale=0.345)
 
 
 register("mine1.png", 34, 36, partial(waiting, False), centred=True)

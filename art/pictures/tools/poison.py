@@ -1,10 +1,11 @@
-"""The poison flask, and the bait that is poured from it."""
+"""The poison flask, and the bait that is dipped in it."""
 
-from ..kit.look import ball, contact_shadow, gloss, inked, solid
-from ..kit.palette import CREAM, INK, LIME, PURPLE, WHITE, WOOD_LIGHT, darken, lighten
+from ..kit.look import ball, gloss, inked, solid, tube
+from ..kit.palette import BROWN, CREAM, INK, LIME, PURPLE, WHITE, WOOD_LIGHT, darken, lighten
 from ..kit.shapes import box, lump, oval, polygon
 from ..kit.svg import fill, group, linear, place, stroke
 from ..registry import picture
+from ..rooms.foliage import leaf
 from .parts import barrel, glint, part
 
 GLASS = "#d8c8f5"
@@ -45,14 +46,17 @@ def portrait():
 
 @picture("poison.png", 48, 48, centred=True)
 def bait():
+    """An apple, in a puddle of the brew that it was dipped in."""
+    apple = "M0 -11C7 -17 17 -13 17 -2C17 9 9 20 0 16C-9 20 -17 9 -17 -2C-17 -13 -7 -17 0 -11Z"
     return group(
-        contact_shadow(1, 2, 23, 22),
-        solid(oval(0, 0, 20.5), "#f3f0f8", stroke(oval(0, 0, 17.8), LIME, 1.6), depth=1.2),
-        solid(lump(0, 0, 15, 7, 0.13, 11), PURPLE, line=1.1),
-        gloss(-6, -10, 3.6, 1.3, opacity=0.7),
-        place(skull(), 0, -0.5, -8, 0.56),
+        place(solid(lump(0, 0, 16, 5, 0.1, 8), PURPLE, line=0.9, depth=1), 0, 6, scale=(1.3, 1)),
+        tube("M0 -11Q0 -16 -3 -19", BROWN, 1.6, 0.9),
+        leaf(0, -14, 13, -28),
+        solid(apple, LIME, depth=1.6),
+        gloss(-9, -9, 3.4, 1.2, -45),
+        place(skull(), 0, 1, -6, 0.54),
         (
-            ball(x, y, r, r, LIME, line=0.8)
-            for x, y, r in [(11, -8, 3.2), (16, -16, 2.3), (-11, 8, 2.4), (6, 12, 1.8)]
+            ball(x, y, r, r, lighten(PURPLE), line=0.7)
+            for x, y, r in [(18, 15, 2.6), (-19, -15, 2.2), (-16, 17, 1.7)]
         ),
     )

@@ -1,10 +1,12 @@
 """The can of bug spray and one puff of its mist."""
 
-from ..effects.puffs import cloud
+import random
+
+from ..effects.puffs import billow, cloud
 from ..kit.look import inked
-from ..kit.palette import CREAM, GREEN, INK, RED, STEEL, WHITE, YELLOW, darken
-from ..kit.shapes import arc, box, oval
-from ..kit.svg import blurred, fill, group, place, stroke
+from ..kit.palette import CREAM, GREEN, INK, RED, STEEL, YELLOW, darken
+from ..kit.shapes import box, oval, polar
+from ..kit.svg import fill, group, place, radial, stroke
 from ..registry import picture
 from .parts import barrel
 
@@ -53,21 +55,14 @@ def portrait():
 
 @picture("spray_effect.png", 46, 54, centred=True)
 def puff():
-    puffs = [
-        (-3, -15, 9),
-        (9, -11, 9),
-        (-11, -5, 9),
-        (12, 2, 8),
-        (-10, 9, 9),
-        (7, 13, 9),
-        (-3, 17, 7),
-        (0, 0, 12),
-    ]
-    curls = arc(-1, 0, 6, 20, 280) + arc(8, 13, 4.5, -40, 170) + arc(-3, -15, 4.5, 150, 350)
+    """Many overlap along the finger's path, so it is soft at the edge and lets the bugs show through."""
+    dice = random.Random(3)
+    rolls = [(-5, -11, 12), (8, -3, 11), (-7, 6, 12), (4, 13, 10)]
+    droplets = "".join(
+        oval(*polar(dice.uniform(14, 21), bearing), dice.uniform(0.6, 1.4)) for bearing in range(0, 360, 24)
+    )
     return group(
-        blurred(1.2, cloud(puffs, MIST, 0.6, GREEN), margin=0.2),
-        group(cloud(puffs, MIST, 0.4, darken(GREEN, 0.1)), opacity=0.5),
-        stroke(curls, darken(MIST, 0.35), 0.9, 0.6),
-        fill(oval(11, -9, 1.4) + oval(-12, 4, 1.7) + oval(-4, 13, 1) + oval(13, 3, 1), WHITE, 0.9),
-        opacity=0.82,
+        fill(oval(0, 0, 23, 27), radial((0.5, MIST, 0.8), (1, MIST, 0))),
+        group((place(billow(radius, MIST, dice), x, y) for x, y, radius in rolls), opacity=0.62),
+        fill(droplets, CREAM, stroke=darken(GREEN), stroke_width=0.35),
     )
