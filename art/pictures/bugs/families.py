@@ -29,12 +29,12 @@ def _scorpion(phase, colour, load):
         solid(taper([(6, -29), (9.6, -25.4), (7, -19.6)], [5.6, 4.6, 0.6]), YELLOW, line=1.1, depth=0.7),
         (ball(x, y, radius, radius, colour, line=1.2) for x, y, radius in reversed(joints)),
     )
-    layout = [[(5, y), (11, y - 1.6), (12.8, y - 4.6)] for y in (-7, -1, 5)]
+    layout = [[(5, y), (10.6, y - 1.6), (12, y - 4.6)] for y in (-7, -1, 5)]
     arms = (
         place(
-            limb([(4, 9), (11.6, 13), (10, 21)], darken(colour, 0.15), 2.8)
+            limb([(4, 9), (11.2, 13), (9.4, 21)], darken(colour, 0.15), 2.8)
             + place(
-                _claw(darken(colour, 0.08), 14 + 12 * side * wave(phase)), 9.6, 20.6 + side * wave(phase), 6
+                _claw(darken(colour, 0.08), 14 + 12 * side * wave(phase)), 8.8, 20.6 + side * wave(phase), 6
             ),
             scale=(side, 1),
         )
@@ -53,9 +53,9 @@ def _earwig(phase, colour, load):
     pinch = 1.2 * wave(phase)
     forceps = [(6, -17), (10.6, -24), (8.6 + pinch / 2, -30.6), (3 + pinch, -33.2)]
     layout = [
-        [(3, 6), (10.4, 6), (12.8, 3.6)],
-        [(3, 8), (9.6, 9.6), (12.6, 11)],
-        [(3, 10), (9.6, 14), (12, 18)],
+        [(3, 5.4), (9, 6.6), (12.8, 6)],
+        [(3, 8), (9, 10.6), (12.4, 13)],
+        [(3, 10), (9.6, 15.6), (11.6, 21)],
     ]
     abdomen = group(
         (
@@ -66,7 +66,7 @@ def _earwig(phase, colour, load):
         load,
     )
     return group(
-        legs(layout, phase, darken(colour, 0.2), 1.8, stride=16),
+        legs(layout, phase, lighten(colour, 0.15), 1.8, stride=9, foot=YELLOW),
         ball(0, 8, 4.6, 6, darken(colour, 0.15)),
         swaying(phase, 2, abdomen, pivot=4),
         feelers([(3, 26), (5, 31.6), (9.6, 32.6), (11.6, 29)], phase, YELLOW, size=1.4, wag=5),
@@ -116,7 +116,7 @@ class Family:
 
 
 FAMILIES = {
-    2: Family(_scorpion, "#ff7d1f", 16, 8, ((0, -8.6, 5.6), (0, 2.2, 5.6))),
+    2: Family(_scorpion, "#f9481c", 16, 8, ((0, -8.6, 5.6), (0, 2.2, 5.6))),
     4: Family(_earwig, "#3d8dff", 20, 8.8, tuple((x, y, 5) for y in (-13, -2.6) for x in (-5.3, 5.3))),
     6: Family(
         _caterpillar, "#d636c4", 19, 10, tuple((x, y, 4.3) for y in (-25, -11, 3) for x in (-4.4, 4.4))
@@ -127,8 +127,8 @@ ANY_FAMILY = Family(_grub, "#9a8fd0", 20, 9.4)
 
 
 def _passenger(radius, colour, mood, glance):
-    head = solid(oval(0, 0, radius), mix(colour, WHITE, 0.62), line=FINE, depth=0.5)
-    return head + face(-radius * 0.14, radius * 0.39, mood, smile, look=(glance, 0.3), line=0.4)
+    head = solid(oval(0, 0, radius), mix(colour, WHITE, 0.7), line=0.7, depth=0.3)
+    return head + face(-radius * 0.14, radius * 0.36, mood, smile, look=(glance, 0.3), line=0.3)
 
 
 def _headscarf(colour):

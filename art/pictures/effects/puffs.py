@@ -7,7 +7,7 @@ from ..kit.shapes import oval, polar, taper
 from ..kit.svg import clipped, fill, group, place, radial, stroke
 
 SMOKE = "#b3adbd"
-SOOT = "#8f889c"
+DARK_SMOKE = "#8f889c"
 
 
 def cloud(puffs, colour=SMOKE, line=1.1, outline=INK):

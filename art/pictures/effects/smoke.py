@@ -8,8 +8,8 @@ from ..kit.svg import blurred, clipped, fill, linear, masked, place, radial
 from ..registry import picture
 from .puffs import curl
 
-DUSK = "#6f6788"
-ASH = "#b4aec4"
+DUSK = "#4f4668"
+ASH = "#a59eb8"
 PEARL = "#f6f1f0"
 # How far out each ring of rolls lies, how many it has, and how large they are.
 RINGS = ((78, 12, 30), (48, 8, 38), (13, 2, 44))
@@ -33,7 +33,7 @@ def _roll(radius, brightness, dice):
     melting = fill(oval(0, 0, radius * 1.6), linear((0.55, WHITE, 1), (0.8, WHITE, 0)))
     return masked(
         melting,
-        blurred(4, fill(shape, DUSK, 0.55), margin=0.25),
+        blurred(4, fill(shape, DUSK, 0.75), margin=0.25),
         fill(shape, mix(tone, PEARL, 0.8)),
         clipped(
             shape,
@@ -43,7 +43,7 @@ def _roll(radius, brightness, dice):
                 margin=0.1,
             ),
         ),
-        fill(eddy, DUSK, 0.35) if dice.random() < 0.45 else None,
+        fill(eddy, DUSK, 0.5) if dice.random() < 0.6 else None,
     )
 
 

@@ -100,7 +100,7 @@ def _doodle():
 
 def _stray_wool():
     """The cat has been at the knitting again."""
-    strand = "M325 118C280 120 252 160 266 182C278 198 300 184 292 168C282 150 244 170 254 204C262 232 296 228 325 250"
+    strand = "M238 112C284 120 240 160 254 182C266 198 288 184 280 168C270 150 232 170 242 204C250 232 284 228 276 262"
     return group(
         place(stroke(strand, SEAM, 2.4, 0.3), 0.6, 1.1),
         stroke(strand, darken(SAGE, 0.2), 2.2),

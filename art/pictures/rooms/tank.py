@@ -4,11 +4,11 @@ import random
 from functools import partial
 
 from ..effects.flames import blaze, ember
-from ..effects.puffs import SOOT, cloud, plume, scorch
+from ..effects.puffs import DARK_SMOKE, cloud, plume, scorch
 from ..kit.eyes import eyes
 from ..kit.look import ball, glow, gloss, inked, solid
 from ..kit.materials import nail
-from ..kit.palette import BRASS, CHARCOAL, CREAM, INK, RED, SHADOW, STEEL, WHITE, YELLOW, darken, lighten, mix
+from ..kit.palette import BRASS, CREAM, INK, RED, SHADOW, STEEL, WHITE, YELLOW, darken, lighten, mix
 from ..kit.shapes import box, lump, oval, polar, polygon, polyline, star
 from ..kit.svg import blurred, clipped, drop_shadow, fill, group, linear, masked, place, radial, stroke
 from ..registry import picture, register
@@ -142,7 +142,7 @@ def driving(frame, damaged=False):
         (_dent(*dent) for dent in [(-40, 8, 6), (52, -12, 5.5), (17, 52, 4.5), (-55, -48, 5)])
         if damaged
         else None,
-        (plume(14, -58, 9 + frame, frame, SOOT), fire) if damaged else None,
+        (plume(14, -58, 9 + frame, frame, DARK_SMOKE), fire) if damaged else None,
         drop_shadow(
             place(
                 _turret(paint, mood) + (_dent(23, 14, 4.5) if damaged else ""),
@@ -176,7 +176,7 @@ def wreck():
         stroke(crater, STEEL, 3.5),
         inked(crater, radial("#ff7a14", "#5a1408", INK)),
         (_dent(*dent) for dent in [(-38, 14, 6), (50, -42, 6), (-8, 46, 5)]),
-        plume(-12, -36, 16, 4, SOOT),
+        plume(-12, -36, 16, 4, DARK_SMOKE),
         blaze(flames, 0),
         drop_shadow(place(_turret(paint, "dizzy"), 20, 12, 32, 0.82), dx=2, dy=3),
         place(stroke("M0 0V-41", INK, 2) + solid(flag, WHITE, depth=1), 33, 2, 12),

@@ -27,7 +27,7 @@ def portrait(lit=True):
 
 
 def waiting(lit):
-    return contact_shadow(0.5, 1.5, 16.5) + place(portrait(lit), 0, -0.5, scale=0.345)
+    return contact_shadow(0.5, 1.5, 16.5) + place(portrait(lit), scale=0.34)
 
 
 register("mine1.png", 34, 36, partial(waiting, False), centred=True)
