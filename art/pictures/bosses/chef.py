@@ -5,21 +5,8 @@ from dataclasses import dataclass
 from ..kit.eyes import eye
 from ..kit.look import ball, gloss, inked, solid, tube
 from ..kit.materials import nail
-from ..kit.palette import (
-    BROWN,
-    CHARCOAL,
-    CREAM,
-    GOLD,
-    GREEN,
-    INK,
-    RED,
-    STEEL,
-    WHITE,
-    WOOD_DARK,
-    YELLOW,
-    darken,
-    lighten,
-)
+from ..kit.palette import BROWN, CHARCOAL, CREAM, GOLD, GREEN, INK, RED, STEEL, WHITE, WOOD_DARK, YELLOW
+from ..kit.palette import darken, lighten
 from ..kit.shapes import box, curve, lump, oval, polyline, taper
 from ..kit.svg import fill, group, place, stroke
 from .parts import both_sides, bump, clutch, crack, dizzy_stars, fist, limb, lolling_tongue, mouth
@@ -73,12 +60,12 @@ def _legs(pose):
     return group(stride(legs, pose.step, 8, side) for side in (-1, 1))
 
 
-def _fork():
+def fork():
     tines = "M-2 -14Q-8 -18 -8 -24V-42H-5V-27H-1.5V-42H1.5V-27H5V-42H8V-24Q8 -18 2 -14L3 18Q0 22 -3 18Z"
     return solid(tines, lighten(STEEL), depth=1)
 
 
-def _cleaver():
+def cleaver():
     edge = fill(box(-13, -46, 4.5, 40), WHITE, 0.8)
     blade = solid(box(-13, -45, 19, 35, 2.5), STEEL, edge, depth=1.2) + inked(
         oval(1, -39, 1.7), CHARCOAL, 0.7
@@ -90,7 +77,7 @@ def _cleaver():
 def _arms(pose):
     arm = limb([(30, 22), (54, 38), (52, 62)], [10, 7, 5.5], LEG)
     sides = []
-    for side, tool in ((-1, _fork), (1, _cleaver)):
+    for side, tool in ((-1, fork), (1, cleaver)):
         held = arm + ("" if pose.beaten else place(tool(), 53, 66, -4)) + place(fist(7, FACE), 53, 66)
         sides.append(place(swung(held, (30, 22), 4 + 4 * pose.step * side), scale=(side, 1)))
     return group(sides)

@@ -28,7 +28,7 @@ class Pose:
     reel: float = 0
 
 
-def _shell_half(pose, side):
+def shell_half(pose, side):
     shape = "M0 4V-52C20 -53 32 -38 32 -20C32 -6 22 6 0 4Z"
     hearts = [(13, -39, 0.95, 20), (22, -21, 1.05, -10), (8, -22, 0.7, 5)]
     markings = group(
@@ -49,13 +49,17 @@ def _legs(pose):
     return group(stride(legs, pose.step, 9, side) for side in (-1, 1))
 
 
+def sceptre():
+    """Held at the origin."""
+    orb = solid(_HEART, RED, line=1.1, depth=0.8) + gloss(-2.4, -2.4, 1.3)
+    return tube("M0 14V-15", GOLD, 1.8, 1) + place(orb, 0, -18)
+
+
 def _arms(pose):
     """Gloved to the elbow, one hand holding her sceptre."""
     arm = limb([(18, 14), (32, 21), (31, 34)], [4.5, 4, 3.4], WHITE, 1.1)
-    orb = solid(_HEART, RED, line=1.1, depth=0.8) + gloss(-2.4, -2.4, 1.3)
-    sceptre = tube("M0 14V-15", GOLD, 1.8, 1) + place(orb, 0, -18)
     hand = place(fist(4.2, line=1.1), 31, 35)
-    held = arm + ("" if pose.beaten else place(sceptre, 31, 35, 2)) + hand
+    held = arm + ("" if pose.beaten else place(sceptre(), 31, 35, 2)) + hand
     return swung(held, (18, 14), pose.step * 5 + 3) + place(
         swung(arm + hand, (18, 14), -pose.step * 7), scale=(-1, 1)
     )
@@ -116,16 +120,14 @@ def head(pose=Pose()):
     )
 
 
-def duchess(pose=Pose()):
-    """She fits 80 by 112."""
+def ruff():
     pleats = "".join(f"M0 0L{x:.1f} {y:.1f}" for x, y in (polar(30, 20 * fold) for fold in range(18)))
     lace = stroke(pleats, darken(CREAM, 0.25), 0.6)
-    ruff = place(
-        solid(star(0, 0, 31, 25, tips=18, turn=10, rounding=3), CREAM, lace, line=1.1),
-        0,
-        19,
-        scale=(0.95, 0.78),
-    )
+    return solid(star(0, 0, 31, 25, tips=18, turn=10, rounding=3), CREAM, lace, line=1.1)
+
+
+def duchess(pose=Pose()):
+    """She fits 80 by 112."""
     pearls = (
         ball(*polar(22.5, bearing, (0, 29)), 2.4, 2.4, WHITE, line=0.8) for bearing in range(18, 170, 12)
     )
@@ -136,11 +138,11 @@ def duchess(pose=Pose()):
     return group(
         _legs(pose),
         nursery if pose.spread else None,
-        (_shell_half(pose, side) for side in (1, -1)),
+        (shell_half(pose, side) for side in (1, -1)),
         None if pose.beaten or pose.spread else place(wings, 0, 6),
         plaster(15, -33, 17, 10) if pose.beaten else None,
         _arms(pose),
-        ruff,
+        place(ruff(), 0, 19, scale=(0.95, 0.78)),
         pearls,
         place(head(pose), 0, 27, 16 * pose.reel - 6 if pose.beaten else 0),
         dizzy_stars(0, 0, 29, pose.reel, 5.5) if pose.beaten else None,

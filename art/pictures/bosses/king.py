@@ -89,7 +89,7 @@ def _legs(pose):
     return group(stride(legs, pose.step, 6, side) for side in (-1, 1))
 
 
-def _trimmed(shape, colour, *markings, depth):
+def trimmed(shape, colour, *markings, depth):
     """A plate of his armour, edged with gold."""
     edging = stroke(shape, INK, 12.5) + stroke(shape, GOLD, 10)
     return solid(shape, colour, markings, edging, line=BOLD_LINE, depth=depth)
@@ -106,7 +106,7 @@ def _back():
     return group(
         both_sides(
             (_spike(*spike) for spike in rim_spikes),
-            _trimmed(case, ARMOUR, grooves, depth=6),
+            trimmed(case, ARMOUR, grooves, depth=6),
             (
                 ball(x, y, size * 0.48, size * 0.42, GOLD, line=1.6) + _spike(x, y, size, turn)
                 for x, y, size, turn in studs
@@ -116,25 +116,31 @@ def _back():
     )
 
 
-def _mantle():
-    """A red velvet cape with an ermine collar, under spiked shoulder plates."""
-    velvet = "M-84 10Q-92 -40 -62 -58Q-42 -50 -30 -64Q-12 -56 0 -68Q12 -56 30 -64Q42 -50 62 -58Q92 -40 84 10Z"
-    folds = stroke(
-        "M-30 -62L-22 -10M30 -62L22 -10M-62 -56L-46 -10M62 -56L46 -10M0 -66V-10", darken(RED, 0.5), 2.4, 0.6
-    )
-    tufts = [(x, y) for x, y in (polar(1, bearing) for bearing in range(0, 360, 15))]
+def ermine():
+    """His collar, 160 across, about (0, 38)."""
+    tufts = [polar(1, bearing) for bearing in range(0, 360, 15)]
     fur = (
         "M80 38"
         + "".join(f"A11 11 0 0 1 {80 * x:.1f} {38 + 58 * y:.1f}" for x, y in [*tufts[1:], tufts[0]])
         + "Z"
     )
     tails = "".join(taper([(70 * x, 33 + 47 * y), (71 * x, 40 + 47 * y)], [1, 4]) for x, y in tufts[::2])
-    shoulder = _trimmed("M52 -14Q80 -36 102 -10Q114 14 98 36Q66 30 52 -14Z", ARMOUR, depth=3.5)
-    return group(
-        _trimmed(velvet, darken(RED, 0.12), folds, depth=3),
-        both_sides(_spike(90, -14, 26, 38), _spike(102, 10, 21, 78), shoulder),
-        solid(fur, "#f6f3ff", fill(tails, INK), line=BOLD_LINE, depth=4),
+    return solid(fur, "#f6f3ff", fill(tails, INK), line=BOLD_LINE, depth=4)
+
+
+def shoulder_plate():
+    """The right one, with its spikes."""
+    plate = trimmed("M52 -14Q80 -36 102 -10Q114 14 98 36Q66 30 52 -14Z", ARMOUR, depth=3.5)
+    return _spike(90, -14, 26, 38) + _spike(102, 10, 21, 78) + plate
+
+
+def _mantle():
+    """A red velvet cape with an ermine collar, under spiked shoulder plates."""
+    velvet = "M-84 10Q-92 -40 -62 -58Q-42 -50 -30 -64Q-12 -56 0 -68Q12 -56 30 -64Q42 -50 62 -58Q92 -40 84 10Z"
+    folds = stroke(
+        "M-30 -62L-22 -10M30 -62L22 -10M-62 -56L-46 -10M62 -56L46 -10M0 -66V-10", darken(RED, 0.5), 2.4, 0.6
     )
+    return group(trimmed(velvet, darken(RED, 0.12), folds, depth=3), both_sides(shoulder_plate()), ermine())
 
 
 def _jaws(pose):

@@ -2,39 +2,16 @@
 
 from functools import partial
 
+from ..kit.eyes import eyes
 from ..kit.lettering import text, title
 from ..kit.look import inked, solid, sparkle, tube
 from ..kit.materials import nail, wood
-from ..kit.palette import (
-    BLUE,
-    BRASS,
-    CREAM,
-    GOLD,
-    GREEN,
-    ICE,
-    INK,
-    LEAF,
-    LIME,
-    ORANGE,
-    PAPER,
-    PINK,
-    PURPLE,
-    RED,
-    SHADOW,
-    SKIN,
-    SKY,
-    WHITE,
-    WOOD,
-    YELLOW,
-    darken,
-    lighten,
-    mix,
-)
+from ..kit.palette import BLUE, BRASS, CHARCOAL, CREAM, GOLD, GREEN, ICE, INK, LEAF, LIME, ORANGE, PAPER
+from ..kit.palette import PINK, PURPLE, RED, SHADOW, SKIN, SKY, WHITE, WOOD, YELLOW, darken, lighten, mix
 from ..kit.shapes import box, oval, polygon, polyline, star
 from ..kit.svg import clipped, fill, group, linear, place, radial, stroke
 from ..registry import picture, register
 from . import symbols
-from .cast import DOWN, ROBOT, guest
 from .controls import button, emblem, hollow, lifted, symbol_button
 from .ornaments import cloud, flower, grass, heart
 
@@ -62,17 +39,17 @@ def _finish_flag(x, y):
 @picture("topbar.png", 320, 40)
 def top_bar():
     """Hollows for the lives or the clock, for the score, and for the marker's run to the flag."""
-    track = box(130, 11, 118, 12, 6)
+    track = box(133, 11, 115, 12, 6)
     notches = "".join(polyline([(140 + 9.4 * step, 15), (140 + 9.4 * step, 19)]) for step in range(1, 11))
     return group(
         _shadow_below_bar(),
         wood(-6, -6, 332, TOP_BAR_HEIGHT + 6, seed=8, knots=0, line=1.6),
-        hollow(box(5, 6, 54, 23, 10)),
-        hollow(box(70, 6, 56, 23, 10)),
+        hollow(box(5, 6, 56, 23, 8)),
+        hollow(box(70, 6, 60.5, 23, 8)),
         emblem(symbols.STAR, 75, 16.5, 0.88, GOLD),
         hollow(track),
-        fill(box(133, 14, 112, 6, 3), linear(BLUE, SKY, end=(1, 0))),
-        fill(box(135, 14.6, 108, 1.8, 1), WHITE, 0.45),
+        fill(box(136, 14, 109, 6, 3), linear(BLUE, SKY, end=(1, 0))),
+        fill(box(138, 14.6, 105, 1.8, 1), WHITE, 0.45),
         stroke(notches, darken(BLUE, 0.5), 0.8, 0.55),
         _finish_flag(253, 18),
         lifted(symbol_button(*PAUSE_BUTTON, 30, GOLD, symbols.PAUSE)),
@@ -131,7 +108,7 @@ def empty_slot(x, y):
 @picture("toolbar.png", 320, 54)
 def toolbar():
     x, y = FINGER_SLOT
-    card = solid(box(x - 29, y - 22, 58, 44, 7), PAPER, depth=1.2)
+    card = solid(box(x - 29, y - 22, 58, 44, 7), PAPER, depth=1.2, paint=linear(WHITE, CREAM, PAPER))
     return group(
         wood(-6, 0.8, 332, 60, seed=5, knots=0, line=1.6),
         (empty_slot(*slot) for slot in TOOL_SLOTS),
@@ -181,12 +158,14 @@ def used_up_marker():
 
 @picture("tool_stolen.png", SLOT_WIDTH, SLOT_HEIGHT)
 def stolen_marker():
-    """The thief, caught behind police tape."""
+    """A burglar's mask behind police tape."""
     stripes = "".join(polygon([(x, -6), (x + 5, -6), (x + 1, 6), (x - 4, 6)]) for x in (-33, -25, 24, 32))
     tape = inked(box(-40, -6, 80, 12), YELLOW, 1) + fill(stripes, INK) + text("STOLEN", 0, 0, 10.5)
+    mask = "M0 -6Q12 -12 24 -9Q24 9 11 9Q4 9 0 4Q-4 9 -11 9Q-24 9 -24 -9Q-12 -12 0 -6Z"
+    burglar = solid(mask, CHARCOAL, depth=1) + eyes(5.6, "sly", spread=11, look=(0.7, 0.2), lid=CHARCOAL)
     return group(
-        fill(SLOT_FACE, darken(RED, 0.45)),
-        clipped(SLOT_FACE, guest(ROBOT, 30.5, 15, 42, DOWN), place(tape, 30.5, 36, -7)),
+        fill(SLOT_FACE, radial(lighten(RED, 0.2), darken(RED, 0.25), radius=0.7)),
+        clipped(SLOT_FACE, place(burglar, 30.5, 16), place(tape, 30.5, 36, -7)),
         stroke(SLOT_FACE, INK, 1.3),
     )
 

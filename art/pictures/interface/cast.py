@@ -16,7 +16,9 @@ WORM = "btkabal1.png"
 CRICKET = "cricket1.png"
 BABY = "baby1.png"
 SPLAT = "smashed.png"
-DUCHESS, CHEF, KING = (f"boss{stage}_move1.png" for stage in (1, 2, 3))
+CAN = "sardeen_iron.png"
+INVISIBLE_BUG = "invisible1.png"
+TANK = "tank_move_1.png"
 
 DOWN = 90
 

@@ -6,33 +6,18 @@ from functools import partial
 from ..kit.lettering import text, title
 from ..kit.look import sparkle
 from ..kit.materials import nail, paper, wood
-from ..kit.palette import (
-    BLUE,
-    GOLD,
-    GREEN,
-    INK,
-    LIME,
-    ORANGE,
-    PAPER_EDGE,
-    PINK,
-    PURPLE,
-    RED,
-    SKY,
-    TEAL,
-    WOOD,
-    WOOD_DARK,
-    YELLOW,
-    darken,
-    lighten,
-)
-from ..kit.shapes import box, oval, polygon, polyline
-from ..kit.svg import clipped, fill, group, place, stroke
+from ..kit.palette import BLUE, GOLD, GREEN, LIME, ORANGE, PAPER_EDGE, PINK, PURPLE, RED, SKY, TEAL, WOOD
+from ..kit.palette import WOOD_DARK, YELLOW, darken, lighten
+from ..kit.shapes import box, oval
+from ..kit.svg import fill, group, place, stroke
 from ..registry import picture, register
+from ..stories.props import pie
+from ..stories.troops import bearers
 from . import symbols
 from .awards import rating_bug, trophy
-from .cast import LADYBUG, SPLAT, YELLOW_BUG, guest
+from .cast import LADYBUG, SPLAT, guest
 from .controls import BROWN_PRINT, button, hollow, lifted, panel, sunburst, switch, symbol_button
-from .ornaments import heart, sprig, stopwatch
+from .ornaments import sprig, stopwatch
 
 RESULT_SIZE = (233, 145)
 RESULT_BUTTON_Y = 110.5
@@ -114,17 +99,6 @@ for _stars in (1, 2, 3):
     register(f"win_dialog_rating_{_stars}.png", 63, 29, partial(win_rating, _stars))
 
 
-def _broken_heart(x, y, scale):
-    crack = [(0, -12), (0, -5), (-2.5, -1.5), (2, 1.5), (-1, 5), (0, 12)]
-
-    def half(side):
-        part = polygon([*crack, (14 * side, 12), (14 * side, -12)])
-        piece = clipped(part, heart(0, 0, 1), clipped(symbols.HEART, stroke(polyline(crack), INK, 2)))
-        return place(piece, side * 1.8, 0, side * 10)
-
-    return place(half(-1) + half(1), x, y, scale=scale)
-
-
 @picture("lose_dialog.png", *RESULT_SIZE)
 def lose_dialog():
     return group(
@@ -133,9 +107,8 @@ def lose_dialog():
         text("Out of lives.", 19, 66, 15, BROWN_PRINT, anchor="start"),
         text("Try again!", 19, 82, 15, BROWN_PRINT, anchor="start"),
         _result_keys(),
-        lifted(_broken_heart(166, 84, 2.2)),
-        guest(YELLOW_BUG, 127, 113, 36, 115),
-        guest(LADYBUG, 203, 111, 42, 65),
+        stroke("M112 104h17M106 113h20M114 122h13", WOOD, 1.6, 0.7),
+        bearers(146, 131, (RED, PURPLE, TEAL), place(pie(steaming=False), scale=1.1)),
     )
 
 
@@ -146,7 +119,7 @@ def timeout_dialog():
         panel(*RESULT_SIZE, 65, sunburst(166, 92, 90, ORANGE, opacity=0.3)),
         hollow(box(14, 12, 164, 48, 9)),
         stroke("M22 36H170", WOOD, 0.8, 0.6, stroke_dasharray="3 3"),
-        title("Time's up!", 72, 78.5, 22, ORANGE),
+        title("Time's up!", 72, 79, 20, YELLOW, spacing=0.9),
         _result_keys(),
         lifted(place(stopwatch(), 204, 42, 12, 1.05)),
         guest(LADYBUG, 205, 116, 34, 115),

@@ -3,35 +3,19 @@
 from functools import partial
 
 from ..bosses import chef, duchess, king
+from ..bosses.parts import both_sides
 from ..kit.lettering import text, title
 from ..kit.look import inked, solid, tube
 from ..kit.materials import nail, torn_edge
-from ..kit.palette import (
-    CREAM,
-    GOLD,
-    INK,
-    LEAF,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    SHADOW,
-    STEEL,
-    WHITE,
-    WOOD,
-    WOOD_DARK,
-    WOOD_LIGHT,
-    YELLOW,
-    darken,
-    lighten,
-    mix,
-)
-from ..kit.shapes import blob, box, curve, lump, oval, polar, polyline
+from ..kit.palette import BLUE, CREAM, GOLD, INK, LEAF, ORANGE, PINK, PURPLE, RED, SHADOW, STEEL, WHITE, WOOD
+from ..kit.palette import WOOD_LIGHT, YELLOW, darken, lighten, mix
+from ..kit.shapes import blob, box, curve, lump, oval, polar, polygon, polyline
 from ..kit.svg import clipped, drop_shadow, fill, group, linear, place, radial, stroke
 from ..registry import picture, register
-from .controls import BROWN_PRINT, SWITCHED_OFF, lifted, ribbon, sunburst
+from .awards import rating_bug
+from .controls import BROWN_PRINT, lifted, ribbon, sunburst
 from .map_grounds import HEIGHT, WIDTH, garden_ground, kitchen_ground, living_room_ground
-from .ornaments import chain, padlock
+from .ornaments import chain, cobweb, padlock
 from .stage_selector import STAGES
 
 # x, y and turn of each level's spot; the last is the boss's.
@@ -47,6 +31,8 @@ ROUTE = curve((x, y) for x, y, _ in SPOTS)
 TILE = box(-22, -22, 44, 44, 9)
 BOSS_TILE = box(-24, -24, 48, 48, 9)
 _VEIL = "#4a5273"
+_DUST = "#dfe0ee"
+_SOCKET = "#0c1a40"
 
 
 def _cushion(number):
@@ -90,7 +76,7 @@ def _level_map(stage, ground, route, tile, boss_face):
     """The place shows through a tear across the paper, so the map needs no edge on a tall screen."""
     name, colour = STAGES[stage]
     tear = torn_edge(-20, 44, WIDTH + 40, HEIGHT - 50, seed=stage, roughness=1.6)
-    spots = [tile(number) + title(str(number), 0, 3, 25) for number in range(1, 20)] + [_boss_spot(boss_face)]
+    spots = [tile(number) + title(str(number), 0, 5, 24) for number in range(1, 20)] + [_boss_spot(boss_face)]
     return group(
         stroke(tear, "#fffdf2", 6),
         clipped(tear, ground, route, (stroke(tear, SHADOW, width, 0.13) for width in (4, 9, 15))),
@@ -99,9 +85,9 @@ def _level_map(stage, ground, route, tile, boss_face):
             (place(spot, *where) for spot, where in zip(spots, SPOTS)), dy=2.5, opacity=0.5, blur=1.3
         ),
         lifted(ribbon(166, 52, 140, 29, colour, name, 21)),
-        text("55", 140, 18, 13.5, BROWN_PRINT, anchor="end"),
-        place(_rating_stud(won=True), 151, 17.5),
-        text("= 2 extra lives at the boss", 162, 18, 13.5, BROWN_PRINT, anchor="start"),
+        text("55", 138, 18, 13.5, BROWN_PRINT, anchor="end"),
+        rating_bug(151, 17.5, 23),
+        text("= 2 extra lives at the boss", 164, 18, 13.5, BROWN_PRINT, anchor="start"),
     )
 
 
@@ -137,7 +123,10 @@ def garden_map():
 
 @picture("locked.png", 51, 51, centred=True)
 def level_lock():
-    return fill(box(-22.6, -22.6, 45.2, 45.2, 9), _VEIL, 0.52) + padlock(14.5, -14.5, 0.82, turn=10)
+    """Nobody has been here yet: the spot lies under dust and a cobweb."""
+    sheet = box(-21.4, -21.4, 42.8, 42.8, 8.5)
+    web = clipped(sheet, cobweb(-21.4, -21.4, 25, colour=_VEIL))
+    return fill(sheet, _DUST, 0.47) + web + padlock(13.5, -13.5, 0.88, turn=10)
 
 
 def _boss_lock(offset, *fetters):
@@ -165,33 +154,27 @@ def king_lock():
 
 
 def _rating_stud(won):
-    """The golden bug cut down to what still reads at 16 points, or the dark socket for one."""
-    shell, head = oval(0, -1, 6.6, 6.4), oval(0, 4.6, 4.4, 3.4)
-    legs = stroke("M-7.2 -5.4L7.2 3.6M7.2 -5.4L-7.2 3.6M-7.8 -1H7.8", INK, 1.5)
+    """The golden bug cut down to an emblem that still reads at 16 points, or the dark socket for one."""
+    shell, head = oval(0, 1.8, 5.9, 6.3), oval(0, -4.4, 3.3, 2.7)
+    legs = "M1 -6Q1.6 -8.2 3.6 -8.2M4 -1L6 -3.4M5 2H6.6M4 5L5.7 7.2"
     if not won:
-        return place(
-            inked(shell, darken(SWITCHED_OFF, 0.3), 1.4) + stroke("M0 -7V2", INK, 1) + fill(head, INK),
-            scale=0.8,
-        )
+        return both_sides(stroke(legs, _SOCKET, 1.3)) + fill(shell + head, _SOCKET)
+    gold = radial(lighten(YELLOW, 0.6), YELLOW, GOLD, centre=(0.36, 0.3), radius=0.7)
     return group(
-        legs,
-        inked(
-            shell,
-            radial(lighten(YELLOW, 0.6), YELLOW, darken(GOLD, 0.06), centre=(0.36, 0.3), radius=0.7),
-            1.1,
-        ),
-        stroke("M0 -7V2", darken(GOLD, 0.45), 0.8),
-        fill(oval(-3, -3.6, 1.3, 1.7), WHITE),
-        fill(oval(3.2, -2.6, 1.2) + oval(-3.6, 0.4, 0.9), darken(GOLD, 0.3)),
-        inked(head, WOOD_DARK, 1),
-        fill(oval(-1.8, 4.6, 1.8) + oval(1.8, 4.6, 1.8), WHITE),
-        fill(oval(-1.5, 4.9, 0.9) + oval(1.5, 4.9, 0.9), INK),
+        both_sides(stroke(legs, YELLOW, 1.2)),
+        fill(head, GOLD),
+        fill(shell, gold),
+        stroke("M0 -2.4V7.8M-4 -2.8Q0 -1.4 4 -2.8", darken(GOLD, 0.45), 0.7),
+        fill(oval(-3, 0.8, 1, 1.7), WHITE, 0.9),
     )
 
 
 def level_rating(stars):
-    """Three studs across the spot's top, clear of the number."""
-    return group(place(_rating_stud(step < stars), 15.4 * (step - 1), -17.2) for step in (0, 2, 1))
+    """A dark plaque across the spot's top, clear of the number, on which the gold stands out."""
+    plaque = polygon([(-24.6, -24.6), (24.6, -24.6), (24.6, -5), (-24.6, -5)], 10)
+    return inked(plaque, linear(mix(BLUE, _SOCKET, 0.6), mix(BLUE, _SOCKET, 0.35)), 1.2) + group(
+        place(_rating_stud(step < stars), 15.4 * (step - 1), -14.6, scale=0.95) for step in range(3)
+    )
 
 
 for _stars in (1, 2, 3):

@@ -6,31 +6,8 @@ from ..kit.eyes import eyes
 from ..kit.lettering import title
 from ..kit.look import inked, solid, tube
 from ..kit.materials import nail, wood
-from ..kit.palette import (
-    BLUE,
-    BROWN,
-    CHARCOAL,
-    CREAM,
-    GOLD,
-    GREEN,
-    INK,
-    LEAF,
-    LIME,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    SHADOW,
-    SKY,
-    TEAL,
-    WHITE,
-    WOOD,
-    WOOD_DARK,
-    WOOD_LIGHT,
-    YELLOW,
-    darken,
-    mix,
-)
+from ..kit.palette import BLUE, BROWN, CHARCOAL, CREAM, GOLD, GREEN, INK, LEAF, LIME, ORANGE, PINK, PURPLE
+from ..kit.palette import RED, SHADOW, SKY, TEAL, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, YELLOW, darken, mix
 from ..kit.shapes import arc, blob, box, oval, polygon, polyline
 from ..kit.svg import clipped, fill, group, masked, place, stroke
 from ..marks.logo import logo
@@ -209,4 +186,4 @@ def link_strip():
 
 @picture("logo.png", 220, 122, centred=True)
 def menu_logo():
-    return place(logo(), 3, -6, scale=0.91)
+    return place(logo(), 5, -8.5, scale=0.87)

@@ -5,33 +5,12 @@ import random
 from ..kit.eyes import eyes
 from ..kit.look import ball, inked, solid, tube
 from ..kit.materials import wood
-from ..kit.palette import (
-    BLUE,
-    BROWN,
-    CHARCOAL,
-    CREAM,
-    GOLD,
-    INK,
-    LEAF,
-    LIME,
-    ORANGE,
-    PINK,
-    RED,
-    SKY,
-    STEEL,
-    TEAL,
-    WHITE,
-    WOOD,
-    WOOD_DARK,
-    WOOD_LIGHT,
-    YELLOW,
-    darken,
-    lighten,
-    mix,
-)
+from ..kit.palette import BLUE, BROWN, CHARCOAL, CREAM, GOLD, INK, LEAF, LIME, PINK, RED, SKY, STEEL, TEAL
+from ..kit.palette import WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, YELLOW, darken, lighten, mix
 from ..kit.shapes import arc, box, lump, oval, polar, polygon, star, taper
 from ..kit.svg import drop_shadow, fill, group, masked, place, radial, stroke, tiled
 from ..rooms.foliage import leaf
+from ..stories.cat import FUR
 from .cast import FLY, IRON_BUG, LADYBUG, SNAIL, WASP, YELLOW_BUG, guest, hovering
 from .ornaments import flower, sprig, tufts
 from .views import cheese_wedge, shrubbery, toadstool
@@ -101,11 +80,10 @@ def _teacup():
 
 
 def _sleeping_cat():
-    fur = mix(ORANGE, WOOD_LIGHT, 0.3)
     stripes = (
-        fill(taper([(x, -28), (x + 3, -17), (x + 1, -7)], [7, 5, 1]), darken(fur, 0.3)) for x in (-4, 8, 20)
+        fill(taper([(x, -28), (x + 3, -17), (x + 1, -7)], [7, 5, 1]), darken(FUR, 0.3)) for x in (-4, 8, 20)
     )
-    ear = inked(polygon([(3, -11), (15, -21), (16, -3)], 2), fur) + fill(
+    ear = inked(polygon([(3, -11), (15, -21), (16, -3)], 2), FUR) + fill(
         polygon([(8, -11), (13.5, -16), (14, -7)]), PINK
     )
     head = group(
@@ -113,19 +91,19 @@ def _sleeping_cat():
         place(ear, scale=(-1, 1)),
         solid(
             oval(0, 0, 18, 14.5),
-            fur,
+            FUR,
             fill(oval(0, 8, 9, 6), CREAM),
-            stroke("M0 -14v6M-5 -14v4M5 -14v4", darken(fur, 0.3), 2),
+            stroke("M0 -14v6M-5 -14v4M5 -14v4", darken(FUR, 0.3), 2),
         ),
         eyes(4.2, "shut", spread=7.5),
         inked(polygon([(-2.2, 3.5), (2.2, 3.5), (0, 6.2)], 0.8), PINK, 0.6),
         stroke("M-4 8.5Q-1 10 0 6.5Q1 10 4 8.5M11 5l11 -1M11 7.5l10 3M-11 5l-11 -1M-11 7.5l-10 3", INK, 0.7),
     )
     return group(
-        solid(oval(4, 0, 34, 24), fur, stripes, depth=3),
+        solid(oval(4, 0, 34, 24), FUR, stripes, depth=3),
         solid(
             taper([(33, 4), (26, 19), (6, 24), (-8, 22)], [10, 11, 10, 9]),
-            fur,
+            FUR,
             fill(oval(-9, 22, 8), CREAM),
             depth=1.4,
         ),

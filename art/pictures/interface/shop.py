@@ -1,154 +1,84 @@
 """The weapons shop: its pegboard and basket, and the card of each tool."""
 
-from dataclasses import dataclass
 from functools import partial
 
 from ..kit.lettering import BOLD, text, title
 from ..kit.look import inked, solid
-from ..kit.materials import paper, wood
-from ..kit.palette import (
-    BLUE,
-    CHARCOAL,
-    CREAM,
-    GREEN,
-    INK,
-    LIME,
-    ORANGE,
-    PAPER,
-    PAPER_EDGE,
-    PINK,
-    PURPLE,
-    RED,
-    SHADOW,
-    SKY,
-    TEAL,
-    WHITE,
-    WOOD,
-    WOOD_DARK,
-    YELLOW,
-    darken,
-    lighten,
-    mix,
-)
-from ..kit.shapes import box, oval, star
+from ..kit.materials import nail, paper, wood
+from ..kit.palette import CHARCOAL, CREAM, GREEN, INK, PAPER, PAPER_EDGE, RED, SHADOW, STEEL, TEAL
+from ..kit.palette import WHITE, WOOD, WOOD_DARK, YELLOW, darken, lighten, mix
+from ..kit.shapes import box, oval, polygon
 from ..kit.svg import clipped, fill, group, linear, masked, place, radial, stroke
 from ..registry import picture, register
 from ..tools.portraits import PORTRAITS
 from . import symbols
-from .backdrop import beetle_doodle
+from .awards import rating_bug
 from .bars import empty_slot
-from .cast import DOWN, LADYBUG, SPIDER, SPLAT, YELLOW_BUG, guest
+from .cast import DOWN, LADYBUG, SNAIL, SPIDER, SPLAT, TANK, YELLOW_BUG, guest
 from .controls import BROWN_PRINT, SWITCHED_OFF, button, emblem, hollow, lifted, sunburst
 from .ornaments import cobweb, coin, padlock
 from .stage_selector import back_button
-
-
-@dataclass(frozen=True)
-class Ware:
-    """A tool on sale: its card's file stem, what the card says, and where it hangs on the pegboard."""
-
-    stem: str
-    tool: str
-    name: str
-    price: int
-    colour: str
-    peg: tuple[int, int, int]
-    use: str
-    effect: str
-
-
-# fmt: off
-WARES = [
-    Ware("hammer", "Hammer", "Hammer", 10, SKY, (75, 192, -16),
-         "Tap to strike", "Flattens crawlers,\neven armoured ones."),
-    Ware("racket", "Racket", "Racket", 10, YELLOW, (129, 186, 1),
-         "Tap to swat", "Swats any flying\nbug in one go."),
-    Ware("salt", "Capsule", "Salt Capsule", 10, PURPLE, (184, 189, 1),
-         "Tap a snail", "Kills snails without\ntheir cloud of smoke."),
-    Ware("spray", "Spray", "Spray", 100, PINK, (237, 190, -4),
-         "Drag for 15 s", "Its cloud kills every\nbug that touches it."),
-    Ware("knife", "Knife", "Knife", 120, RED, (83, 255, -14),
-         "Swipe to slice", "Slices crawlers, but\nnot armoured ones."),
-    Ware("invesible_radar", "Radar", "Radar", 150, ORANGE, (137, 248, 0),
-         "Lasts 30 s", "Shows the invisible\nbugs, so you can aim."),
-    Ware("fire", "Fire", "Fire", 90, BLUE, (187, 249, 1),
-         "Burns for 16 s", "Burns all bugs but\nthe armoured ones."),
-    Ware("saw", "Saw", "Saw", 80, ORANGE, (239, 249, 0),
-         "Spins for 21 s", "Cuts up every crawler\nthat walks into it."),
-    Ware("poison", "Poison", "Poison", 15, LIME, (91, 313, 15),
-         "Tap to lay it", "Kills the first bug\nthat takes a bite."),
-    Ware("ice", "Ice", "Ice", 80, BLUE, (141, 321, 6),
-         "Lasts 15 s", "Freezes every bug.\nOne tap shatters it."),
-    Ware("remote", "Remote", "Remote", 120, TEAL, (192, 323, -1),
-         "Tap its icon", "Blows up every robot\nand the bugs near it."),
-    Ware("electrecity", "Electricity", "Shock Tower", 120, PURPLE, (245, 327, 10),
-         "Lasts 20 s", "Zaps every bug that\ncomes into range."),
-    Ware("laser", "Laser", "Laser", 150, TEAL, (39, 373, -14),
-         "Lasts 19 s", "Kills every bug that\ncrosses its beam."),
-    Ware("spy", "SpyBug", "Spy Bug", 200, YELLOW, (95, 372, 7),
-         "Tap its icon", "Turns a tank around\nto crush other bugs."),
-    Ware("mine", "Mine", "Mine", 50, SKY, (145, 380, 10),
-         "Tap to lay it", "Wrecks a tank at once\nand hurts a boss."),
-    Ware("night_radar", "NightRadar", "Night Radar", 250, PURPLE, (192, 387, 4),
-         "Lasts 45 s", "Lights up the night,\nso no bug can hide."),
-    Ware("bomb", "Bomb", "Bomb", 40, ORANGE, (242, 384, -16),
-         "Tap to blast", "Blows up every bug\nin a wide area."),
-]
-# fmt: on
+from .wares import WARES
 
 CARD_LEFT, CARD_TOP, CARD_WIDTH, CARD_HEIGHT = 25, 40, 275, 114
 COUNT, BUY, REMOVE = (278, 65), (277, 99), (277, 137)
 GO, BACK = (263, 19), (15, 447)
 BASKET_XS, BASKET_Y = (64, 131, 198, 264), 448
+SLATE = "#3f7a68"
 TAG = box(-21, -21, 42, 42, 7)
+
+
+def _till_key(centre, colour, symbol, words):
+    face = emblem(symbol, 0, -6.5, 0.6) + title(words, 0, 6, 11.5)
+    return place(button(0, 0, 43, 32, colour, 8) + face, *centre)
 
 
 def _till(buy_colour, remove_colour):
     """The count's window over the buy and remove keys, in the shop's own points."""
-
-    def key(centre, colour, symbol, words):
-        x, y = centre
-        return (
-            button(x, y, 43, 32, colour, 8) + emblem(symbol, x, y - 6.5, 0.6) + title(words, x, y + 6, 11.5)
-        )
-
     return group(
         inked(box(COUNT[0] - 22, COUNT[1] - 16, 42.5, 30, 7), linear(PAPER, WHITE, CREAM)),
-        key(BUY, buy_colour, symbols.PLUS, "BUY"),
-        key(REMOVE, remove_colour, symbols.MINUS, "SELL"),
+        _till_key(BUY, buy_colour, symbols.PLUS, "BUY"),
+        _till_key(REMOVE, remove_colour, symbols.MINUS, "SELL"),
     )
 
 
 def _header():
-    """The level and the coins are written on the paper behind, so their window is cut right through."""
-    window = box(9, 0.8, 216, 34, 7)
+    """The level and the coins are written on the paper behind, at different heights, so the window that
+    is cut through the beam for them steps down from one to the other."""
+    corners = [(9, 0.8), (98, 0.8), (98, 9), (225, 9), (225, 37), (89, 37), (89, 24.5), (9, 24.5)]
+    window = polygon(corners, 7)
     beam = wood(-6, -6, 332, 50, seed=18, knots=0, shape=box(1, 0.8, 318, 43, 8))
     return group(
         masked(fill(box(0, 0, 320, 50), WHITE) + fill(window, "#000000"), beam),
         stroke(window, INK, 1.3),
-        text("Level", 51, 11.5, 16, BROWN_PRINT, anchor="end"),
-        stroke("M90.5 5V31", WOOD, 0.9, 0.7, stroke_dasharray="2 2.5"),
-        stroke("M16 28Q27 23 38 28T62 27", WOOD, 1.2, stroke_dasharray="0.5 3.5"),
-        guest(LADYBUG, 73, 28, 14),
-        coin(170, 21.5, 9.5),
-        lifted(button(GO[0] + 1, GO[1], 75, 30, GREEN, 11)),
+        text("Level", 51.5, 11.8, 16.5, BROWN_PRINT, anchor="end"),
+        coin(171, 22.5, 9.5),
+        lifted(button(GO[0] + 1, GO[1], 73, 30, GREEN, 11)),
         title("GO!", GO[0] - 9, GO[1] - 1.5, 20),
         emblem(symbols.PLAY, GO[0] + 20, GO[1] - 1.7, 0.68),
     )
 
 
+def _steps(y):
+    """How to shop, in plain chalk, so that nobody takes it for the keys themselves."""
+    chalk = lighten(YELLOW, 0.5)
+    steps = [(44, "Tap a tool"), (136, "BUY"), (202, "GO!")]
+    return group(
+        fill(oval(x, y, 7.5), chalk)
+        + text(str(number), x, y, 12, darken(SLATE, 0.4))
+        + text(words, x + 11, y, 14.5, chalk, anchor="start")
+        for number, (x, words) in enumerate(steps, 1)
+    )
+
+
 def _chalkboard():
     """Behind the heading, until a card covers it."""
-    slate = box(27, 46, 224, 105, 7)
     return group(
-        hollow(slate, "#3f7a68"),
-        stroke(box(31, 50, 216, 97, 5), CREAM, 0.8, 0.45, stroke_dasharray="5 3"),
-        text("Buy up to 4 tools, then tap GO!", 139, 134, 13, lighten(YELLOW, 0.5), font=BOLD),
-        group(place(beetle_doodle(CREAM), 222, 88, 25, 1.5), opacity=0.75),
-        (
-            fill(star(x, 63, radius, radius / 2, rounding=0.6), CREAM, 0.6)
-            for x, radius in ((106, 3.5), (121, 5), (136, 3.5))
-        ),
+        hollow(box(27, 46, 224, 105, 7), SLATE),
+        text("Take up to 4 tools, or just tap GO!", 139, 61, 12.5, lighten(TEAL, 0.7), font=BOLD),
+        stroke("M36 71H242M36 118H242", CREAM, 0.8, 0.45, stroke_dasharray="5 3"),
+        rating_bug(220, 94, 38, 14),
+        _steps(134),
     )
 
 
@@ -184,7 +114,8 @@ def _hanging_tag(ware):
     card = solid(
         TAG, lighten(ware.colour, 0.6), depth=1, paint=radial(WHITE, lighten(ware.colour, 0.62), radius=0.7)
     )
-    return lifted(place(group(card, place(PORTRAITS[ware.tool](), 0, -3.3, scale=0.34), label), *ware.peg))
+    portrait = place(PORTRAITS[ware.tool](), 0, -3.3, scale=0.34)
+    return lifted(place(group(card, portrait, label, nail(-16, -16, 1.8, STEEL)), *ware.peg))
 
 
 @picture("tools_dialog_bkg.png", 320, 480)
@@ -208,6 +139,20 @@ def tool_lock():
     return fill(box(-21.7, -21.7, 43.4, 43.7, 7.5), darken(TEAL, 0.7), 0.5) + padlock(13.5, -12, 0.68, turn=8)
 
 
+def _line_up(ware, x, y):
+    """The bugs that the tool is for, and after them, crossed out, those that it leaves alone."""
+    bugs = ware.prey + ware.spares
+    for index, bug in enumerate(bugs):
+        middle = x + 31 * (index - (len(bugs) - 1) / 2)
+        spared = bug in ware.spares
+        yield fill(oval(middle, y, 14), PAPER_EDGE if spared else WHITE, 0.7)
+        yield group(
+            guest(bug, middle, y, 29, 0 if bug in (TANK, SNAIL) else DOWN), opacity=0.55 if spared else None
+        )
+        if spared:
+            yield emblem(symbols.CROSS, middle + 7, y + 6, 0.7, RED)
+
+
 def card(ware):
     portrait = box(7, 10, 80, 96, 7)
     backing = radial(lighten(ware.colour, 0.85), lighten(ware.colour, 0.15), centre=(0.5, 0.42), radius=0.7)
@@ -220,13 +165,14 @@ def card(ware):
         inked(box(18, 84, 60, 18, 9), WOOD_DARK, 1.1),
         coin(24, 93, 10),
         title(str(ware.price), 54, 92.5, 16, YELLOW),
-        title(ware.name, 156, 24, 24, lighten(ware.colour, 0.3), max_width=124),
+        title(ware.name, 156, 18.5, 20, lighten(ware.colour, 0.3), max_width=124),
         (
-            text(line, 156, 52 + 16.5 * row, 14, INK, font=BOLD, max_width=128)
+            text(line, 156, 39.5 + 13.5 * row, 12.5, INK, font=BOLD, max_width=123)
             for row, line in enumerate(ware.effect.splitlines())
         ),
-        fill(box(106, 85, 100, 19, 9.5), PAPER_EDGE, 0.6),
-        text(ware.use, 156, 94.3, 13, BROWN_PRINT),
+        _line_up(ware, 156, 75.5),
+        fill(box(95, 92, 122, 15.5, 8), WOOD_DARK),
+        text(ware.use, 156, 99.6, 12, CREAM),
         place(_till(GREEN, RED), -CARD_LEFT, -CARD_TOP),
     )
 

@@ -1,48 +1,18 @@
 """The three stage slides, their frame and lock, the page marks and the back button."""
 
+from ..bosses import king
+from ..bosses.standing import standing_chef, standing_duchess, standing_king
 from ..kit.lettering import text, title
-from ..kit.look import inked
+from ..kit.look import contact_shadow, inked
 from ..kit.materials import nail, wood
-from ..kit.palette import (
-    BLUE,
-    CREAM,
-    GOLD,
-    INK,
-    LEAF,
-    LIME,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    SHADOW,
-    WHITE,
-    WOOD_DARK,
-    YELLOW,
-    darken,
-    mix,
-)
+from ..kit.palette import BLUE, CREAM, GOLD, INK, LEAF, LIME, ORANGE, PINK, PURPLE, RED, SHADOW, WHITE
+from ..kit.palette import WOOD_DARK, YELLOW, darken, mix
 from ..kit.shapes import box
 from ..kit.svg import clipped, drop_shadow, fill, group, linear, place, stroke
 from ..registry import picture, register
 from . import symbols
-from .cast import (
-    CHEF,
-    CRICKET,
-    DOWN,
-    DUCHESS,
-    FLY,
-    IRON_BUG,
-    KING,
-    LADYBUG,
-    MOSQUITO,
-    ROBOT,
-    SPIDER,
-    WASP,
-    WORM,
-    YELLOW_BUG,
-    guest,
-    hovering,
-)
+from .cast import CRICKET, DOWN, FLY, IRON_BUG, LADYBUG, MOSQUITO, ROBOT, SPIDER, WASP, WORM, YELLOW_BUG
+from .cast import guest, hovering
 from .controls import button, emblem, hollow, lifted, ribbon
 from .ornaments import chain, flower, grass, padlock, sprig
 from .views import VIEW_HEIGHT, VIEW_WIDTH, garden, kitchen, living_room, toadstool
@@ -66,6 +36,11 @@ def slide_frame():
     )
 
 
+def _boss(figure, scale):
+    """The stage's boss holds the middle of the floor, just behind the ribbon."""
+    return place(contact_shadow(0, 0, 62, 10, 0.5) + place(figure, scale=scale), 121, 191)
+
+
 def _stage_picture(stage, view, *invaders):
     name, colour = STAGES[stage]
     number = button(0, 0, 36, 36, GOLD) + title(str(stage), 0, -2, 25)
@@ -86,7 +61,7 @@ def living_room_slide():
         guest(SPIDER, 112, 36, 46, DOWN),
         guest(YELLOW_BUG, 42, 176, 54, 110),
         guest(LADYBUG, 200, 178, 50, 70),
-        guest(DUCHESS, 120, 134, 126, DOWN),
+        _boss(standing_duchess(), 1.22),
         hovering(FLY, 200, 84, 46, 110),
     )
 
@@ -98,8 +73,8 @@ def kitchen_slide():
         kitchen(),
         guest(WORM, 38, 172, 62, 115),
         guest(IRON_BUG, 204, 176, 58, 70),
-        guest(CHEF, 120, 132, 138, DOWN),
-        hovering(MOSQUITO, 50, 70, 54, 65),
+        _boss(standing_chef(), 0.8),
+        hovering(MOSQUITO, 40, 70, 54, 65),
     )
 
 
@@ -108,10 +83,10 @@ def garden_slide():
     return _stage_picture(
         3,
         garden(),
-        guest(KING, 124, 124, 156, DOWN),
+        _boss(standing_king(king.Pose(laser=RED)), 0.5),
         guest(ROBOT, 32, 184, 50, 105),
         guest(CRICKET, 212, 178, 62, 75),
-        hovering(WASP, 196, 56, 58, 115),
+        hovering(WASP, 178, 42, 50, 115),
     )
 
 

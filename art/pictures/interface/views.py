@@ -4,35 +4,9 @@ import random
 
 from ..kit.look import ball, contact_shadow, glow, inked, solid, tube
 from ..kit.materials import nail, wood
-from ..kit.palette import (
-    BLUE,
-    BRASS,
-    BROWN,
-    CHARCOAL,
-    CREAM,
-    GOLD,
-    GREEN,
-    ICE,
-    INK,
-    LEAF,
-    LIME,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    SHADOW,
-    SKY,
-    STEEL,
-    TEAL,
-    WHITE,
-    WOOD,
-    WOOD_DARK,
-    WOOD_LIGHT,
-    YELLOW,
-    darken,
-    lighten,
-    mix,
-)
+from ..kit.palette import BLUE, BRASS, BROWN, CHARCOAL, CREAM, GOLD, GREEN, ICE, INK, LEAF, LIME, ORANGE
+from ..kit.palette import PINK, PURPLE, RED, SHADOW, SKY, STEEL, TEAL, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT
+from ..kit.palette import YELLOW, darken, lighten, mix
 from ..kit.shapes import arc, box, oval, polygon, star
 from ..kit.svg import clipped, fill, group, linear, place, radial, stroke
 from ..rooms.foliage import leaf

@@ -19,6 +19,7 @@ from .underground import dripstones, root, stones, toadstool, watching_eyes
 NIGHT = "#141a52"
 DEPTHS = "#1a0c30"
 _SOIL = "#5e3a2c"
+_SKY_ABOVE_FRAME = 25
 _LAWN = 150
 _CAVE_TOP = 372
 _STRATA = [(_LAWN + 8, _SOIL), (220, "#54303a"), (284, "#42264a"), (346, "#2e1a44")]
@@ -36,7 +37,7 @@ def _sleeping_house():
     return group(
         backdrop(_LAWN, NIGHT, "#3c4aa0"),
         outdoors.stars(PANEL_WIDTH, 110, 40, seed=9),
-        outdoors.moon(250, 48, 21),
+        outdoors.moon(250, 62, 21),
         tinted(NIGHT, scenery, amount=0.58),
         place(glow(0, -96, 34, YELLOW, 0.6) + outdoors.attic_window(YELLOW), 122, _LAWN, scale=0.72),
         snores(96, 62),
@@ -209,14 +210,17 @@ def _nursery(height):
 
 
 def what_lies_beneath(height):
-    return group(
+    drop = group(
         _sleeping_house(),
         fill(box(0, 340, PANEL_WIDTH, height), DEPTHS),
         _earth(),
-        _nursery(height),
-        caption("And all was quiet.", 6, 8),
+        _nursery(height + _SKY_ABOVE_FRAME),
         caption("Well... almost all.", 166, 252, turn=2),
         caption("Far below, something hatched.", 48, 354, 14),
         balloon("Goo goo...\nPIE.", 66, 448, (100, 512), 17),
+    )
+    return group(
+        place(drop, 0, -_SKY_ABOVE_FRAME),
+        caption("All was quiet.", 6, 8),
         title("THE END", 138, height - 36, 44, LIME) + place(title("?", 0, 0, 62, RED), 236, height - 40, 12),
     )

@@ -2,7 +2,8 @@
 
 import random
 
-from ..bosses import chef, duchess, king
+from ..bosses import king
+from ..bosses.standing import HANGING, standing_chef, standing_duchess, standing_king
 from ..bugs.armoured import iron_bug
 from ..bugs.beetles import ladybird, shield_bug
 from ..bugs.fliers import fly, hornet
@@ -12,15 +13,15 @@ from ..kit.look import contact_shadow, glow, inked, solid, sparkle
 from ..kit.materials import wood, wood_grain
 from ..kit.palette import BLUE, CREAM, GOLD, INK, LIME, ORANGE, PINK, PURPLE, RED, SKY, TEAL, WHITE, WOOD
 from ..kit.palette import WOOD_DARK, WOOD_LIGHT, YELLOW, darken, lighten
-from ..kit.shapes import box, oval, polygon, polyline, star
+from ..kit.shapes import box, oval, polyline, star
 from ..kit.svg import clipped, fill, group, linear, place, radial, stroke, tiled, tinted
 from ..marks.emblems import sweat_drop
 from ..tools import bomb, hammer, racket, spray
 from . import pip, props
 from .cat import sleeping_cat, snores
-from .comic import PANEL_WIDTH, balloon, caption, panel, rays, speed_lines, vignette
+from .comic import PANEL_WIDTH, backdrop, balloon, caption, rays, speed_lines, vignette
 from .outdoors import moon, stars
-from .troops import acorn_helmet, chef_on_foot, duchess_on_foot, soldier, toothpick
+from .troops import acorn_helmet, bearers, soldier, toothpick
 from .underground import dripstones, root, watching_eyes
 
 WALLPAPER = "#7cc4b0"
@@ -145,47 +146,41 @@ def _army(y):
 
 
 def war_council(height):
-    ledge = solid("M-10 136Q30 128 78 136L70 180H-10Z", darken(PURPLE, 0.4), depth=3)
+    rock = darken(PURPLE, 0.4)
+    ledge = solid("M-10 146Q36 138 84 146L74 190H-10Z", rock, depth=3)
+    sceptre = place(props.fork(), 0, 6, 6, 2.8)
     return group(
         fill(
             box(0, 0, PANEL_WIDTH, height),
-            radial(YELLOW, ORANGE, "#b52a5e", CAVE, centre=(0.5, 0.65), radius=0.8),
+            radial(YELLOW, ORANGE, "#b52a5e", CAVE, centre=(0.5, 0.55), radius=0.8),
         ),
-        rays(152, 110, YELLOW, 0.14),
+        rays(152, 80, YELLOW, 0.14),
         dripstones(0, 80, darken(PURPLE, 0.55), seed=2, count=9),
-        (root(x, 0, length, darken(WOOD, 0.3), seed=x) for x, length in ((12, 62), (66, 56), (294, 74))),
-        fill(oval(152, 180, 190, 36), darken(PURPLE, 0.5)),
-        place(king.king(king.Pose(laser=RED)), 152, 72, scale=0.58),
+        (root(x, 0, length, darken(WOOD, 0.3), seed=x) for x, length in ((8, 70), (298, 74))),
         ledge + place(ledge, PANEL_WIDTH, scale=(-1, 1)),
-        place(duchess_on_foot(duchess.Pose(), ""), 34, 137, scale=2.1),
-        place(chef_on_foot(chef.Pose(), place(props.fork(), 1, 0, 10, 0.55)), 272, 138, scale=(-1.8, 1.8)),
-        _army(192),
-        caption("But under the floor...", 6, 7),
-        balloon("That pie is MINE!", 228, 21, (192, 62), 13.5, shouted=True),
+        place(standing_duchess(), 36, 145, scale=0.78),
+        place(standing_chef(), 268, 147, scale=0.43),
+        solid(oval(152, 174, 92, 20), lighten(rock, 0.1), depth=3),
+        place(
+            standing_king(king.Pose(laser=RED), right=HANGING, holding=(sceptre, None)), 154, 165, scale=0.485
+        ),
+        _army(198),
+        caption("But under\nthe floor...", 6, 7),
+        balloon("That pie\nis MINE!", 248, 34, (190, 64), 13, shouted=True),
     )
 
 
 def raid(height):
     ground = 102
 
-    def bearers(left, colours, load):
-        crew = (
-            place(soldier(colour, index), left + 24 * index, ground, scale=0.9)
-            for index, colour in enumerate(colours)
-        )
-        middle = left + 12 * (len(colours) - 1) + 3
-        return group(
-            contact_shadow(middle, ground, 18 * len(colours), 5), crew, place(load, middle, ground - 38, -3)
-        )
-
     return group(
         _room(84, 30, zoom=1.6),
         _mouse_hole(282, 84, 2.3),
         watching_eyes(286, 48, 1.3, YELLOW),
-        bearers(32, (BLUE, RED, LIME), place(sleeping_cat(), -4, scale=(-1.04, 1.04))),
+        bearers(32, ground, (BLUE, RED, LIME), place(sleeping_cat(), -4, scale=(-1.04, 1.04))),
         snores(100, 24),
-        bearers(130, (YELLOW,), place(props.sock(), -6, 0, 0, 0.9)),
-        bearers(174, (RED, PURPLE, TEAL), place(props.pie(), scale=1.15)),
+        bearers(130, ground, (YELLOW,), place(props.sock(), -6, 0, 0, 0.9)),
+        bearers(174, ground, (RED, PURPLE, TEAL), place(props.pie(), scale=1.15)),
         contact_shadow(262, ground + 2, 18, 4),
         place(soldier(RED, 1, holding=toothpick(), hat=acorn_helmet()), 260, ground + 2, scale=1.1),
         title("Hup!", 158, 18, 13, WHITE) + title("Hup!", 246, 22, 16, WHITE),
@@ -193,29 +188,27 @@ def raid(height):
     )
 
 
-def _bereaved():
-    """The inset in which she finds the plate, with the rearguard still on it."""
-    return panel(
-        polygon([(-4, -4), (128, -4), (108, 116), (-4, 128)]),
-        fill(box(-4, -4, 140, 140), radial(lighten(SKY, 0.6), BLUE, radius=0.7)),
-        speed_lines(60, 70, 42, WHITE, seed=3),
-        place(pip.head("aghast", look=(0.2, 0.8), bounce=50), 54, 68, -5, 1.08),
-        sweat_drop(98, 80, 4, -70) + sweat_drop(14, 82, 4, 70),
-        place(props.empty_plate(), 52, 113, -4, 1.2),
-        place(soldier(RED, 1, "sleepy", holding=place(props.fork(), scale=0.6)), 92, 116, scale=(-0.7, 0.7)),
-        title("MY PIE!", 58, 17, 23, WHITE),
+def bereaved(height):
+    """A close-up, as she finds the plate with the rearguard still on it."""
+    return group(
+        backdrop(height, lighten(SKY, 0.3), BLUE),
+        speed_lines(142, height / 2, 56, WHITE, seed=3, count=70),
+        place(pip.head("aghast", look=(-0.9, 0.4), bounce=50), 142, height / 2 + 3, -4, 1.36),
+        sweat_drop(94, 32, 4, 70) + sweat_drop(192, 30, 4, -70),
+        place(props.empty_plate(), 44, height - 7, 0, 1.25),
+        place(soldier(RED, 1, "sleepy", holding=place(props.fork(), scale=0.6)), 40, height - 9, scale=0.8),
+        place(title("MY PIE!", 0, 0, 27, WHITE), 251, height / 2, -4),
     )
 
 
 def _swarm():
     """The front of the wave, coming over the floor at her and at the reader."""
     front = [
-        (shield_bug, 18, 232, -35, 0.6),
-        (ladybird, 50, 236, -30, 0.65),
-        (ladybird, 290, 232, 35, 0.6),
-        (spider, 30, 272, -30, 1.05),
-        (iron_bug, 278, 272, 28, 1.1),
-        (ladybird, 84, 280, -20, 1.15),
+        (shield_bug, 20, 186, -35, 0.6),
+        (ladybird, 52, 190, -30, 0.65),
+        (ladybird, 288, 186, 35, 0.6),
+        (spider, 32, 226, -30, 1.05),
+        (iron_bug, 274, 226, 28, 1.1),
     ]
     return group(
         contact_shadow(x + 2, y + 5, 24 * size, 20 * size) + place(bug(x / 100), x, y, turn, size)
@@ -230,25 +223,24 @@ def call_to_arms(height):
     ]
     legs = [((-19, 54), (-25, 74), 0), ((20, 53), (26, 74), 0)]
     girl = pip.pip(pip.head("fierce", pip.colander(), bounce=12), arms, legs, tilt=-4)
-    boards = "".join(polyline([(172 + x, 228), (172 + x * 3, height)]) for x in range(-180, 170, 28))
+    boards = "".join(polyline([(152 + x, 182), (152 + x * 3, height)]) for x in range(-154, 170, 28))
     return group(
         fill(
             box(0, 0, PANEL_WIDTH, height),
-            radial(CREAM, YELLOW, ORANGE, RED, centre=(0.58, 0.42), radius=0.8),
+            radial(CREAM, YELLOW, ORANGE, RED, centre=(0.5, 0.42), radius=0.8),
         ),
-        rays(176, 150, WHITE, 0.25),
-        inked(box(-4, 228, PANEL_WIDTH + 8, 130), linear(WOOD_LIGHT, WOOD, WOOD_DARK)),
+        rays(152, 110, WHITE, 0.25),
+        inked(box(-4, 182, PANEL_WIDTH + 8, 130), linear(WOOD_LIGHT, WOOD, WOOD_DARK)),
         stroke(boards, darken(WOOD, 0.45), 1),
-        contact_shadow(106, 253, 18, 4) + place(spray.portrait(), 100, 232, 0, (-0.46, 0.46)),
-        contact_shadow(240, 251, 20, 4) + place(bomb.portrait(), 243, 232, 0, 0.44),
-        contact_shadow(176, 283, 78, 13, 0.55),
-        place(girl, 176, 166, scale=1.38),
-        sparkle(290, 92, 11),
-        place(hornet(0.3), 28, 188, -55, 0.66) + place(fly(), 280, 192, 50, 0.8),
+        contact_shadow(90, 209, 18, 4) + place(spray.portrait(), 84, 188, 0, (-0.46, 0.46)),
+        contact_shadow(219, 207, 20, 4) + place(bomb.portrait(), 222, 188, 0, 0.44),
+        contact_shadow(152, 237, 78, 13, 0.55),
+        place(girl, 152, 120, scale=1.38),
+        sparkle(268, 44, 11),
+        place(hornet(0.3), 274, 112, 50, 0.72) + place(fly(), 22, 156, -50, 0.8),
         _swarm(),
         vignette(height, darken(RED, 0.6), 0.4),
-        _bereaved(),
-        balloon("Not in MY house!", 212, 28, (196, 66), 15),
+        balloon("Not in\nMY house!", 58, 33, (112, 84), 16),
         place(title("SQUASH THEM ALL!", 0, 0, 30, YELLOW), 152, height - 25, -2),
     )
 

@@ -4,22 +4,8 @@ import itertools
 import random
 
 from ..kit.look import ball, glow, inked, solid, sparkle
-from ..kit.palette import (
-    CREAM,
-    GOLD,
-    INK,
-    LEAF,
-    LIME,
-    PINK,
-    RED,
-    SKY,
-    TEAL,
-    WHITE,
-    YELLOW,
-    darken,
-    lighten,
-    mix,
-)
+from ..kit.palette import CREAM, GOLD, INK, LEAF, LIME, PINK, RED, SKY, TEAL, WHITE, YELLOW, darken, lighten
+from ..kit.palette import mix
 from ..kit.shapes import between, box, curve, lump, oval, polar, polygon, taper
 from ..kit.svg import fill, group, linear, place, stroke
 from ..rooms.foliage import BARK, bough, leaf

@@ -1,8 +1,7 @@
 """The king's foot soldiers, who walk on their hind legs when the player is not looking."""
 
-from ..bosses import chef, duchess
 from ..kit.eyes import eyes
-from ..kit.look import ball, gloss, inked, solid, tube
+from ..kit.look import ball, contact_shadow, gloss, inked, solid, tube
 from ..kit.palette import BROWN, CHARCOAL, GOLD, INK, RED, WHITE, WOOD_LIGHT, darken, lighten
 from ..kit.shapes import curve, oval, polygon, polyline
 from ..kit.svg import fill, group, place, stroke
@@ -53,7 +52,7 @@ def _leg(hip, x, y):
     return stroke(shin, INK, 1.8) + inked(oval(x + 1.6, y, 3.4, 1.6), _HIDE, 0.8)
 
 
-def marcher(colour, step, head, holding=None, line=_LINE):
+def _marcher(colour, step, head, holding):
     """A beetle on two legs, facing right from the origin. The `head` has its middle 29 above the ground.
 
     Holding nothing, he has both hands up to carry a load 42 above the ground.
@@ -67,8 +66,8 @@ def marcher(colour, step, head, holding=None, line=_LINE):
     return group(
         (_leg(hip, *foot) for hip, foot in zip((-2, 2), _FEET[step % 3])),
         far_arm,
-        solid(oval(1.5, -16, 6.5, 8.5), lighten(GOLD, 0.5), belly_rings, line=line, depth=1),
-        solid("M1 -27C-16 -29 -17 -7 -3 -7Q3 -16 1 -27Z", colour, spots, line=line, depth=1.4),
+        solid(oval(1.5, -16, 6.5, 8.5), lighten(GOLD, 0.5), belly_rings, line=_LINE, depth=1),
+        solid("M1 -27C-16 -29 -17 -7 -3 -7Q3 -16 1 -27Z", colour, spots, line=_LINE, depth=1.4),
         gloss(-7, -24, 2.6, 1),
         place(head, 4.5, -29),
         near_arm,
@@ -85,13 +84,16 @@ def soldier(colour, step=0, mood="angry", holding=None, hat=None):
         frown if mood in _LOSERS else leer,
         hat and place(hat, -0.5, -4.5, -12),
     )
-    return marcher(colour, step, head, holding)
+    return _marcher(colour, step, head, holding)
 
 
-def duchess_on_foot(pose, holding):
-    return marcher(duchess.SHELL, 1, place(duchess.head(pose), -1, -1, -6, 0.42), holding, line=0.6)
-
-
-def chef_on_foot(pose, holding):
-    hat = place(chef.toque(flattened=pose.beaten), 0, -21, -14 if pose.beaten else 0)
-    return marcher(chef.SHELL, 0, place(chef.head(pose) + hat, -1, -2, -4, 0.3), holding, line=0.6)
+def bearers(left, ground, colours, load):
+    """One soldier of each colour, making off to the right under the load."""
+    crew = (
+        place(soldier(colour, index), left + 24 * index, ground, scale=0.9)
+        for index, colour in enumerate(colours)
+    )
+    middle = left + 12 * (len(colours) - 1) + 3
+    return group(
+        contact_shadow(middle, ground, 18 * len(colours), 5), crew, place(load, middle, ground - 38, -3)
+    )

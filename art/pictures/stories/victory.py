@@ -1,19 +1,21 @@
 """The happy panels of the last story."""
 
 from ..bosses import chef, duchess, king
+from ..bosses.parts import dizzy_stars
+from ..bosses.standing import CARRYING, FLUNG, standing_chef, standing_duchess, standing_king
 from ..kit.lettering import text, title
 from ..kit.look import contact_shadow, glow, inked, solid
 from ..kit.materials import wood
 from ..kit.palette import BLUE, CREAM, GOLD, INK, LEAF, LIME, ORANGE, PINK, RED, SKY, TEAL, WHITE, WOOD
 from ..kit.palette import WOOD_LIGHT, YELLOW, darken, lighten
-from ..kit.shapes import oval, polygon, star, taper
+from ..kit.shapes import oval, polygon, star
 from ..kit.svg import fill, group, linear, place, tinted
 from ..marks.emblems import crown, ribbon
 from ..tools import hammer
 from . import outdoors, pip, props
 from .cat import sleeping_cat, snores
 from .comic import backdrop, balloon, caption, jagged, rays, speed_lines
-from .troops import bandage, bundle, chef_on_foot, duchess_on_foot, soldier
+from .troops import bandage, bundle, soldier
 from .underground import watching_eyes
 
 DUSK = "#3a2a7c"
@@ -25,31 +27,30 @@ def _hammer(turn, scale):
 
 
 def last_blow(height):
-    arms = [pip.Arm((-30, 16), (-44, 4)), pip.Arm((33, 12), (52, 6), _hammer(76, 0.98))]
+    arms = [pip.Arm((-30, 16), (-44, 4)), pip.Arm((32, 4), (50, -12), _hammer(66, 0.98))]
     legs = [((-22, 50), (-42, 52), 72), ((22, 46), (16, 64), 24)]
     girl = pip.pip(pip.head("roaring", pip.colander(), (0.8, 0.3), bounce=35), arms, legs)
-    stars = [(246, 96, 9), (146, 146, 7), (270, 128, 6), (232, 70, 6)]
-    swoosh = taper([(118, 52), (148, 50), (172, 66), (182, 92)], [0.5, 8, 18, 26])
+    stricken = standing_king(king.Pose(state="cracking", crowned=False), FLUNG, FLUNG)
+    stars = [(238, 62, 7), (140, 100, 6), (160, 20, 6)]
     return group(
         backdrop(height, SKY, lighten(SKY, 0.7)),
-        outdoors.fair_cloud(24, 128, 1.2) + outdoors.fair_cloud(280, 70, 1),
-        speed_lines(196, 120, 74, WHITE, seed=5),
-        outdoors.bush(16, 170, 28) + outdoors.bush(104, 172, 22),
-        outdoors.fence(-4, 310, 184, 30),
-        outdoors.hill([178, 182, 178], LIME, LEAF, 1.2),
-        outdoors.tufts(186, height, 22, darken(LEAF, 0.2), seed=1),
-        contact_shadow(212, 198, 90, 12),
-        place(king.king(king.Pose(state="cracking", crowned=False)), 212, 126, 4, (0.62, 0.52)),
-        fill(swoosh, WHITE, 0.75),
-        inked(jagged(200, 128, 46, 22, seed=2, depth=0.45), YELLOW, 1.5),
-        fill(jagged(200, 128, 30, 14, seed=3, depth=0.45), WHITE),
-        contact_shadow(62, 203, 36, 5),
-        place(girl, 76, 106, 8, 0.92),
+        outdoors.fair_cloud(24, 118, 1.2) + outdoors.fair_cloud(286, 120, 1),
+        speed_lines(196, 76, 74, WHITE, seed=5),
+        outdoors.bush(16, 152, 26) + outdoors.bush(104, 154, 20),
+        outdoors.fence(-4, 310, 166, 28),
+        outdoors.hill([160, 164, 160], LIME, LEAF, 1.2),
+        outdoors.tufts(168, height, 22, darken(LEAF, 0.2), seed=1),
+        contact_shadow(210, 183, 80, 9),
+        place(stricken, 208, 185, 2, (0.5, 0.43)),
+        inked(jagged(196, 68, 36, 15, seed=2, depth=0.45), YELLOW, 1.5),
+        fill(jagged(196, 68, 23, 9, seed=3, depth=0.45), WHITE),
+        contact_shadow(62, 184, 32, 5),
+        place(girl, 72, 94, 4, 0.88),
         (solid(star(x, y, size, size / 2, turn=x, rounding=1), YELLOW, depth=1) for x, y, size in stars),
-        place(crown(), 162, 34, -28, 0.8),
-        place(title("BONK!", 0, 0, 42, ORANGE), 236, 29, 7),
-        place(soldier(RED, 2, "startled"), 122, 210, scale=(-0.85, 0.85)),
-        place(soldier(YELLOW, 1, "startled"), 20, 211, scale=(-0.8, 0.8)),
+        place(title("BONK!", 0, 0, 35, ORANGE), 249, 27, 8),
+        place(crown(), 272, 92, 38, 0.8),
+        place(soldier(RED, 2, "startled"), 118, 189, scale=(-0.8, 0.8)),
+        place(soldier(YELLOW, 1, "startled"), 20, 190, scale=(-0.75, 0.75)),
         caption("One last swing...", 6, 7),
     )
 
@@ -63,43 +64,39 @@ def _signpost():
     )
 
 
-def _stretcher():
-    """The king going home on a leaf, on the backs of those who can still walk."""
-    crew = [(-40, RED), (-14, BLUE), (12, YELLOW), (38, RED)]
-    return group(
-        contact_shadow(0, 0, 66, 7),
-        (place(soldier(colour, x, "worried"), x, scale=0.85) for x, colour in crew),
-        place(outdoors.undergrowth(-64, 0, 136, [0], LEAF), 0, -42, scale=(1, 0.36)),
-        place(king.king(king.Pose(state="beaten", crowned=False)), 2, -82, -5, (0.41, 0.33)),
-    )
+def _banished_king():
+    """With a white flag in one hand and all that he owns in the other."""
+    luggage = place(bundle(), turn=-24, scale=(-2.8, 2.8))
+    flag = place(king.white_flag(), 0, 10, -4, 1.6)
+    figure = standing_king(king.Pose(state="beaten", crowned=False), CARRYING, CARRYING, (flag, luggage))
+    return contact_shadow(0, 0, 150, 18) + figure + dizzy_stars(0, -286, 76, 0.2, 13, 2)
 
 
 def retreat(height):
     road = "M-4 156Q120 166 200 146Q250 132 232 112L240 112Q290 134 250 162Q210 190 150 200H-4Z"
-    column = [(244, 160, 0.72, LIME), (258, 143, 0.5, YELLOW), (253, 128, 0.34, BLUE), (243, 118, 0.22, RED)]
+    column = [(258, 146, 0.5, YELLOW), (254, 128, 0.34, BLUE), (243, 118, 0.22, RED)]
     return group(
         backdrop(130, "#8a56b8", "#ff7e6b", lighten(GOLD, 0.3)),
         rays(236, 104, CREAM, 0.16),
         glow(236, 100, 80, CREAM) + fill(oval(236, 100, 25), CREAM),
-        outdoors.fair_cloud(180, 56, 0.9, lighten(PINK, 0.4))
-        + outdoors.fair_cloud(290, 72, 0.7, lighten(PINK, 0.5)),
+        outdoors.fair_cloud(290, 72, 0.7, lighten(PINK, 0.5)),
         outdoors.hill([92, 84, 100, 108, 96], "#b06a9c", "#d98a7a"),
         outdoors.hill([116, 108, 114, 112, 114], "#b5bd4a", darken(LEAF, 0.15), 1),
         fill(road, linear("#ffe2a0", "#d9a566")),
         outdoors.tufts(124, 150, 14, darken(LEAF, 0.1), seed=6),
-        place(_signpost(), 274, 208, 4, 0.8),
+        place(_signpost(), 272, 204, 4, 0.8),
         (
             contact_shadow(x - 5 * size, y, 18 * size, 4 * size)
             + place(soldier(colour, x, "worried", bundle(), bandage()), x, y, scale=size)
             for x, y, size, colour in column[::-1]
         ),
-        contact_shadow(208, 178, 24, 5),
-        place(duchess_on_foot(duchess.Pose("dizzy", beaten=True), ""), 208, 178, 5, 1.6),
-        place(_stretcher(), 122, 186),
-        contact_shadow(28, 189, 28, 5),
-        place(chef_on_foot(chef.Pose("worried", "slack", beaten=True), ""), 28, 189, 4, 2),
-        caption("...and the whole swarm\npacked its bags.", 6, 8),
-        balloon("I don't even\nLIKE pie.", 216, 30, (168, 104), 11.5),
+        contact_shadow(232, 162, 18, 4),
+        place(standing_duchess(duchess.Pose("dizzy", beaten=True)), 232, 162, 4, 0.46),
+        contact_shadow(190, 180, 24, 5),
+        place(standing_chef(chef.Pose("worried", "slack", beaten=True)), 190, 180, -3, 0.4),
+        place(_banished_king(), 96, 184, scale=0.42),
+        caption("...and the whole swarm packed its bags.", 6, 8),
+        balloon("I don't even\nLIKE pie.", 192, 54, (130, 82), 12),
     )
 
 
