@@ -5,8 +5,13 @@
 namespace zandor {
 namespace {
 
-/// From the touch to where the racket's strings begin their sweep to the left.
-constexpr Point racketReach{20, -8};
+/// How the racket's strings move, in points a second.
+constexpr Point racketSweep{-125, -25};
+
+/// Where to touch for the racket's strings to begin their sweep at `spot`.
+Point gripFor(Point spot) {
+    return {std::max(spot.x - 30, 1.0), spot.y + 8};
+}
 
 /// The topmost node of `layer` that listens at `spot`. The boss lets every touch through.
 const Node* listenerAt(Node& layer, Point spot, const Node* boss) {
@@ -16,26 +21,33 @@ const Node* listenerAt(Node& layer, Point spot, const Node* boss) {
     return touched.empty() ? nullptr : touched.front().get();
 }
 
-auto bugsUnder(Point spot, const std::vector<Threat>& crowd) {
-    return std::ranges::count_if(crowd, [spot](const Threat& threat) {
-        const Node& body = threat.body();
-        return threat.bug && body.localBox().overlaps(Box::around(body.transform().undo(spot), {10, 10}));
+/// Whether a blow aimed at `spot` would hit that bug, as the target or beside it.
+bool wouldHit(Tool tool, Point spot, const Threat& threat) {
+    if (!threat.bug || (threat.bug->type() == BugType::fly) != (tool == Tool::Racket)) return false;
+    const auto meets = [&bug = *threat.bug](Point at, Size head) {
+        return bug.localBox().overlaps(Box::around(bug.transform().undo(at), head));
+    };
+    if (tool != Tool::Racket) return meets(spot, {10, 10});
+    return std::ranges::any_of(std::array{0.0, 0.1, 0.2}, [&](double seconds) {
+        return meets(spot + (racketSweep - threat.velocity) * seconds, {20, 20});
     });
 }
 
 }  // namespace
 
 std::optional<Point> Aim::at(const Node& target, Tool tool, const std::vector<Threat>& crowd) const {
+    if (wouldRollOutOfReach(target)) return std::nullopt;
+
     std::optional<Point> best;
+    std::ptrdiff_t mostHit = -1;
     for (const Point spot : spotsOn(target)) {
-        if (!eyes_.shows(target, spot)) continue;
-        if (tool == Tool::Racket) {
-            const Point grip{std::max(spot.x - racketReach.x, 1.0), spot.y - racketReach.y};
-            if (level_.tools.toolbar.isInPlayBand(grip)) return grip;
-        } else if (!best || bugsUnder(spot, crowd) > bugsUnder(*best, crowd)) {
-            if (reaches(spot, target, tool)) best = spot;
-            if (best && tool != Tool::Hammer) break;
-        }
+        const auto hit =
+            std::ranges::count_if(crowd, [&](const Threat& other) { return wouldHit(tool, spot, other); });
+        const Point touch = tool == Tool::Racket ? gripFor(spot) : spot;
+        if (hit <= mostHit || !eyes_.shows(target, spot) || !reaches(touch, target, tool)) continue;
+        best = touch;
+        mostHit = hit;
+        if (tool != Tool::Hammer && tool != Tool::Racket) break;
     }
     return best;
 }
@@ -63,7 +75,17 @@ std::optional<Point> Aim::lastCover() const {
     return covered > 0 ? std::optional{sum / covered} : std::nullopt;
 }
 
+/// A worm that curls up rolls back, and under cover it would only recover and come again.
+bool Aim::wouldRollOutOfReach(const Node& target) const {
+    const auto* bug = dynamic_cast<const Bug*>(&target);
+    if (!bug || !bug->kind.isWorm || bug->isRounded() || bug->isFrozen()) return false;
+    const Point restingPlace = bug->position - Point{0, 25};
+    return !eyes_.shows(*bug, restingPlace) || !reachesFloor(restingPlace);
+}
+
 bool Aim::reaches(Point spot, const Node& target, Tool tool) const {
+    if (tool == Tool::Racket) return level_.tools.toolbar.isInPlayBand(spot);
+
     const Node* taker = takerOf(spot);
     if (taker == &target) return true;
 

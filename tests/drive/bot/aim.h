@@ -12,7 +12,7 @@ class Aim {
 public:
     Aim(const Level& level, const Eyes& eyes) : level_(level), eyes_(eyes) {}
 
-    /// None when `tool` cannot get at it. The hammer is brought down where it hits most of the `crowd` too.
+    /// None when `tool` cannot get at it. Hammer and racket are aimed to hit most of the `crowd` too.
     [[nodiscard]] std::optional<Point> at(const Node& target, Tool tool,
                                           const std::vector<Threat>& crowd = {}) const;
 
@@ -22,6 +22,7 @@ public:
     [[nodiscard]] std::optional<Point> lastCover() const;
 
 private:
+    [[nodiscard]] bool wouldRollOutOfReach(const Node& target) const;
     [[nodiscard]] bool reaches(Point spot, const Node& target, Tool tool) const;
     [[nodiscard]] bool reachesFloor(Point spot) const;
     [[nodiscard]] const Node* takerOf(Point spot) const;

@@ -38,6 +38,7 @@ private:
         const Boss* boss = eyes_.boss();
         const bool calm = threats.empty() || threats.front().isDoomed;
         if (boss && calm && strikes_.attack(*boss)) return true;
+        if (threats.empty()) return charges_.layBait();
         return strikes_.attack(threats) || (boss && strikes_.attack(*boss));
     }
 

@@ -24,14 +24,16 @@ constexpr auto placings = std::to_array<Placing>({
 });
 
 /// In the order they are turned to.
-constexpr std::array reliefs{Tool::SpyBug, Tool::Mine, Tool::Laser, Tool::Spray, Tool::Electricity,
-                             Tool::Fire,   Tool::Ice,  Tool::Bomb,  Tool::Saw};
+constexpr std::array reliefs{Tool::Remote,      Tool::SpyBug, Tool::Mine, Tool::Laser, Tool::Spray,
+                             Tool::Electricity, Tool::Fire,   Tool::Ice,  Tool::Bomb,  Tool::Saw};
 
 constexpr std::array barriers{Tool::Laser, Tool::Spray, Tool::Electricity, Tool::Fire, Tool::Saw};
 
 /// Just above the toolbar.
 constexpr Box mist{15, 405, 305, 415};
 constexpr Duration mistLasts = 5s;
+
+constexpr std::array baitColumns{160.0, 100.0, 220.0, 40.0, 280.0};
 
 const Placing* placingOf(Tool tool) {
     const auto found = std::ranges::find(placings, tool, &Placing::tool);
@@ -48,6 +50,10 @@ template <class Test>
 auto countBugs(const std::vector<Threat>& threats, Test test) {
     return std::ranges::count_if(
         threats, [&](const Threat& threat) { return threat.bug && !threat.isDoomed && test(threat); });
+}
+
+bool isRobot(const Threat& threat) {
+    return threat.bug->kind.isRobot && !threat.bug->willBeInsideTheHole;
 }
 
 /// How many bugs a tool at `centre` is likely to kill: a bomb those there, the others those on their way.
@@ -83,9 +89,9 @@ bool Charges::followThrough(const std::vector<Threat>& threats) {
 
 bool Charges::counter(const std::vector<Threat>& threats) {
     const auto fading = countBugs(threats, [](const Threat& threat) { return threat.bug->alpha < 1; });
-    const auto robots = countBugs(threats, [](const Threat& threat) { return threat.bug->kind.isRobot; });
+
     return (eyes_.isBlinded() && pick(Tool::NightRadar)) || (fading >= 3 && pick(Tool::Radar)) ||
-           (robots >= 2 && pick(Tool::Remote));
+           (countBugs(threats, isRobot) >= 2 && pick(Tool::Remote));
 }
 
 bool Charges::relieve(const std::vector<Threat>& threats) {
@@ -101,6 +107,10 @@ bool Charges::useUp() {
     return std::ranges::any_of(barriers, [this](Tool tool) { return !isStanding(tool) && pick(tool); });
 }
 
+bool Charges::layBait() {
+    return !isStanding(Tool::Poison) && pick(Tool::Poison);
+}
+
 const std::vector<Trap>& Charges::traps() {
     std::erase_if(traps_, [this](const Trap& trap) { return trap.until <= eyes_.now(); });
     return traps_;
@@ -113,6 +123,7 @@ bool Charges::isStanding(Tool tool, Duration longerThan) const {
 
 bool Charges::helps(Tool tool, const std::vector<Threat>& threats) const {
     if (isStanding(tool)) return false;
+    if (tool == Tool::Remote) return countBugs(threats, isRobot) > 0;
     if (tool == Tool::SpyBug || tool == Tool::Mine) {
         const Tank* tank = firstTank(threats);
         return tank && tank->position.y > 0 && tank->position.y < 310 && tank->hits() > 8;
@@ -139,6 +150,7 @@ bool Charges::putDown(const std::vector<Threat>& threats) {
     if (std::ranges::count(barriers, placing.tool) > 0 && catchOf(placing, wanted, threats) < 3) {
         wanted = aim_.lastCover().value_or(wanted);
     }
+    if (placing.tool == Tool::Poison) wanted = {baitColumns[baitsLaid_++ % baitColumns.size()], mist.top};
     std::optional<Point> place = aim_.floorNear(wanted);
     if (!place) return false;
 

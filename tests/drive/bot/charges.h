@@ -25,6 +25,9 @@ public:
     /// Spends what there is no more reason to save.
     bool useUp();
 
+    /// Lays poison where only a bug that gets past the finger will find it.
+    bool layBait();
+
     /// Those still at work.
     const std::vector<Trap>& traps();
 
@@ -40,6 +43,7 @@ private:
     Belt& belt_;
     Hand& hand_;
     std::vector<Trap> traps_;
+    std::size_t baitsLaid_ = 0;
 };
 
 }  // namespace zandor

@@ -11,8 +11,8 @@ namespace {
 constexpr std::array strikeTools{Tool::Finger, Tool::Hammer, Tool::Racket, Tool::Capsule, Tool::Knife};
 constexpr double never = std::numeric_limits<double>::infinity();
 
-/// How many touches it is worth to be spared a snail's smoke.
-constexpr double priceOfSmoke = 4;
+/// With more threats than these in view there is no time to fetch the capsule for a snail.
+constexpr std::size_t fewThreats = 4;
 /// About what the knife takes from one bug to the next.
 constexpr Duration timePerCut = 150ms;
 /// In points.
@@ -59,16 +59,14 @@ double Strikes::touchesToKill(const Threat& threat, Tool tool) const {
 
     const Bug& bug = *threat.bug;
     const bool flies = bug.type() == BugType::fly;
-    const bool smokes = bug.type() == BugType::smokeBug;
     const bool armoured = bug.type() == BugType::ironBug && !bug.isFrozen();
     const int hits = bug.isFrozen() ? 1 : bug.hits + (bug.isCan ? ironBug.hits : 0);
-    const double smoke = smokes && belt_.offers(Tool::Capsule) ? priceOfSmoke : 0;
     switch (tool) {
-        case Tool::Hammer: return flies ? never : (bug.kind.isWorm ? hits : 1) + smoke;
-        case Tool::Racket: return flies ? 1 : never;
-        case Tool::Capsule: return smokes ? 1 : never;
-        case Tool::Knife: return flies || armoured ? never : hand_.rate * timePerCut / 1s + smoke;
-        default: return hits + smoke;
+        case Tool::Hammer: return flies ? never : bug.kind.isWorm ? hits : 1;
+        case Tool::Racket: return !flies ? never : threat.fliesInCompany ? 0.6 : 1;
+        case Tool::Capsule: return bug.type() == BugType::smokeBug ? 1 : never;
+        case Tool::Knife: return flies || armoured ? never : hand_.rate * timePerCut / 1s;
+        default: return hits;
     }
 }
 
@@ -80,6 +78,7 @@ double Strikes::fewestTouches(const Threat& threat) const {
 
 /// Of those that kill `first`, the one that makes the least work of all in view, changes of tool included.
 Tool Strikes::bestToolFor(const Threat& first, const std::vector<Threat>& threats) const {
+    if (threats.size() <= fewThreats && touchesToKill(first, Tool::Capsule) != never) return Tool::Capsule;
     return std::ranges::min(strikeTools, {}, [&](Tool tool) {
         double touches = touchesToKill(first, tool) + (tool == belt_.inHand() ? 0 : 1.1);
         if (touches == never) return never;

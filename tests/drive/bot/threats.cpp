@@ -12,6 +12,11 @@ double likelyDescent(const Bug& bug, Point velocity) {
     return std::max({velocity.y, 0.8 * length(velocity), leastSpeed});
 }
 
+bool flyTogether(const Bug& one, const Bug& other) {
+    return one.type() == BugType::fly && other.type() == BugType::fly &&
+           distance(one.position, other.position) < 70;
+}
+
 bool catches(const Trap& trap, const Threat& threat, Duration now) {
     const Bug& bug = *threat.bug;
     const bool immune = (trap.tool == Tool::Fire && bug.type() == BugType::ironBug) ||
@@ -36,6 +41,11 @@ std::vector<Threat> weighThreats(const Eyes& eyes, const std::vector<Trap>& trap
         threat.timeLeft = 1s * (lastChance - bug.position.y) / likelyDescent(bug, seen.velocity);
         threat.isDoomed =
             std::ranges::any_of(traps, [&](const Trap& trap) { return catches(trap, threat, eyes.now()); });
+    }
+    for (Threat& threat : threats) {
+        threat.fliesInCompany = std::ranges::any_of(threats, [&](const Threat& other) {
+            return &other != &threat && flyTogether(*threat.bug, *other.bug);
+        });
     }
     for (const Sighting<Tank>& seen : eyes.tanks()) {
         const Tank& tank = *seen.thing;

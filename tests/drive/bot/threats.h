@@ -26,6 +26,8 @@ struct Threat {
     Duration timeLeft;
     /// It is heading into a trap.
     bool isDoomed = false;
+    /// It flies so close to another that one swat may get both.
+    bool fliesInCompany = false;
 };
 
 /// All that has been noticed, the most urgent first and the doomed last.
