@@ -77,5 +77,13 @@ TEST_F(PlaytestBot, LeavesAloneWhatIsHiddenAndWaitsOutAPause) {
     EXPECT_EQ(game.all<Killed>().size(), 1U);
 }
 
+TEST_F(PlaytestBot, DoesNotRollAWormBackUnderCoverForEver) {
+    addCutBoard(game.openEmptyLevel().field);
+    const Bot bot{game, 10, album};
+    game.spawn(mBugT2, {120, 0}, high);
+    game.wait(10s);
+    EXPECT_EQ(game.all<Killed>().size(), 1U);
+}
+
 }  // namespace
 }  // namespace zandor
