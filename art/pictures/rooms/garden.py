@@ -200,15 +200,7 @@ def garden():
     grit = [
         "".join(oval(x, y, dice.uniform(0.3, 0.9)) for x, y in _spots(dice, 900, -200, 0)) for _ in range(2)
     ]
-    stones = [
-        (196, 22, 33),
-        (214, 104, 35),
-        (176, 186, 37),
-        (178, 272, 34),
-        (146, 352, 37),
-        (176, 436, 35),
-        (170, 514, 33),
-    ]
+    stones = zip((196, 214, 176, 178, 146, 176, 170), range(22, HEIGHT, 82), (33, 35, 37, 34, 37, 35, 33))
     sun_spots = "".join(
         lump(dice.uniform(20, 340), dice.uniform(0, 520), dice.uniform(14, 36), seed) for seed in range(18)
     )
