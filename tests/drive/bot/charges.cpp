@@ -27,6 +27,7 @@ constexpr auto placings = std::to_array<Placing>({
 constexpr std::array reliefs{Tool::Remote,      Tool::SpyBug, Tool::Mine, Tool::Laser, Tool::Spray,
                              Tool::Electricity, Tool::Fire,   Tool::Ice,  Tool::Bomb,  Tool::Saw};
 
+/// Those that go on killing, seen or unseen.
 constexpr std::array barriers{Tool::Laser, Tool::Spray, Tool::Electricity, Tool::Fire, Tool::Saw};
 
 /// Just above the toolbar.
@@ -89,7 +90,6 @@ bool Charges::followThrough(const std::vector<Threat>& threats) {
 
 bool Charges::counter(const std::vector<Threat>& threats) {
     const auto fading = countBugs(threats, [](const Threat& threat) { return threat.bug->alpha < 1; });
-
     return (eyes_.isBlinded() && pick(Tool::NightRadar)) || (fading >= 3 && pick(Tool::Radar)) ||
            (countBugs(threats, isRobot) >= 2 && pick(Tool::Remote));
 }
@@ -132,9 +132,9 @@ bool Charges::helps(Tool tool, const std::vector<Threat>& threats) const {
 
     const auto running = countBugs(threats, [](const Threat& threat) { return !threat.bug->isFrozen(); });
     if (tool == Tool::Ice) return running >= 4;
-    if (tool == Tool::Bomb)
-        return catchOf(*placingOf(tool), bestPlace(*placingOf(tool), threats), threats) >= 4;
-    return running >= 3;
+    if (tool != Tool::Bomb) return running >= 3;
+    const Placing& bomb = *placingOf(tool);
+    return catchOf(bomb, bestPlace(bomb, threats), threats) >= 4;
 }
 
 bool Charges::pick(Tool tool) {
