@@ -10,6 +10,10 @@ namespace {
 constexpr Size slideSize{272, 312};
 constexpr Size dotsBandSize{320, 77};
 
+void tapCb(Game& game, int stage) {
+    game.changeScene(levelSelectorSceneName(stage), SceneEffect::crossfade);
+}
+
 void renderSlide(Game& game, Node& slide, int stage, bool locked) {
     constexpr Point centre{slideSize.width / 2, 160};
     slide.add<Image>(Picture{"slide_bck.png", slideSize}, Point{}, anchor::topLeft);
@@ -18,9 +22,7 @@ void renderSlide(Game& game, Node& slide, int stage, bool locked) {
     if (locked) {
         slide.add<Image>(Picture{"stage_locked.png", {230, 226}}, centre);
     } else {
-        picture.onTap = [&game, stage] {
-            game.changeScene(levelSelectorSceneName(stage), SceneEffect::crossfade);
-        };
+        picture.onTap = [&game, stage] { tapCb(game, stage); };
     }
 }
 

@@ -33,25 +33,28 @@ Node& SlideShow::addSlide() {
     holder.position = {options_.frame.left + pitch() * index, options_.frame.top};
     Node& slide = holder.add();
     Node& cover = addTouchArea(holder, Box::fromCorner({}, options_.frame.size()));
+    cover.onTap = [this, index] { show(index); };
 
+    pages_.push_back({cover, renderSlideBtn(index)});
+    markSlideInView();
+    return slide;
+}
+
+Node& SlideShow::renderSlideBtn(int index) {
     Node& mark = marks_.add();
     mark.position.x = markSpacing * index;
     marks_.position = options_.marks - mark.position / 2;
-    mark.add<Image>(Picture{"btn_slide.png", markSize});
-    Node& darkMark = mark.add<Image>(Picture{"btn_slide_off.png", markSize});
+    mark.onTap = [this, index] { show(index); };
     addTouchArea(mark, Box::around({}, {markSpacing, 2 * markSpacing}));
-
-    cover.onTap = mark.onTap = [this, index] { show(index); };
-    pages_.push_back({cover, darkMark});
-    markSlideInView();
-    return slide;
+    mark.add<Image>(Picture{"btn_slide.png", markSize});
+    return mark.add<Image>(Picture{"btn_slide_off.png", markSize});
 }
 
 bool SlideShow::onTouch(const Touch& touch) {
     if (touch.phase == TouchPhase::began) {
         snap_.cancel();
         drag_ = {.start = touch, .stripStart = strip_.position.x};
-        touches_.focus(touch, view_);
+        touches_.focus(touch, view_, [this] { release(0); });
     }
     if (!drag_ || drag_->start.finger != touch.finger) return false;
 

@@ -36,6 +36,8 @@ private:
         double stripStart = 0;
     };
 
+    /// Adds a page mark, and returns the picture that darkens it.
+    Node& renderSlideBtn(int index);
     bool onTouch(const Touch& touch);
     void follow(double shift);
     void release(double shift);

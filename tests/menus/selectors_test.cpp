@@ -88,6 +88,18 @@ TEST(StageSelector, SlidesFollowTheFingerAndSnapWithoutOpeningAStage) {
     EXPECT_EQ(player.scene(), "stageselectloader");
 }
 
+TEST(StageSelector, ASlideSpringsBackWhenAnAlertInterruptsItsSwipe) {
+    MenuPlayer player;
+    player.waitForMainMenu();
+    player.press(button::story);
+    player.touch(TouchPhase::began, contentCentre);
+    player.touch(TouchPhase::moved, {40, 240});
+    player.back();
+    player.touch(TouchPhase::ended, {40, 240});
+    player.press(player.centreOf("Cancel"));
+    EXPECT_EQ(player.centreOf("stage_1_image_selector.png").x, contentCentre.x);
+}
+
 TEST(LevelSelector, StarsEarnTheBossBonusAndTheAchievements) {
     struct Case {
         int stars;

@@ -32,7 +32,7 @@ void TouchRouter::route(const Touch& touch, Node* root) {
     Finger& finger = fingers_[touch.finger];
     if (touch.phase == TouchPhase::began) finger = {.start = touch.position, .canTap = true};
     if (distance(finger.start, touch.position) > tapReach) finger.canTap = false;
-    if (!root) finger.dropped = true;
+    if (!root) finger.drop();
 
     if (root && !finger.dropped) {
         std::vector<Handle<Node>> touched;
@@ -43,12 +43,18 @@ void TouchRouter::route(const Touch& touch, Node* root) {
     if (touch.phase == TouchPhase::ended) fingers_.erase(touch.finger);
 }
 
-void TouchRouter::focus(const Touch& touch, Node& node) {
-    fingers_[touch.finger].focus = node;
+void TouchRouter::focus(const Touch& touch, Node& node, std::function<void()> onDropped) {
+    Finger& finger = fingers_[touch.finger];
+    finger.focus = node;
+    finger.onDropped = std::move(onDropped);
 }
 
 void TouchRouter::dropTouches() {
-    for (auto& [id, finger] : fingers_) finger.dropped = true;
+    for (auto& [id, finger] : fingers_) finger.drop();
+}
+
+void TouchRouter::Finger::drop() {
+    if (!std::exchange(dropped, true) && focus && onDropped) onDropped();
 }
 
 }  // namespace zandor

@@ -13,17 +13,21 @@ public:
     void route(const Touch& touch, Node* root);
 
     /// Sends the rest of this finger's touch to `node` alone, wherever it goes.
-    void focus(const Touch& touch, Node& node);
+    /// If that rest is dropped while the node lives, `onDropped` is called in place of the touch's end.
+    void focus(const Touch& touch, Node& node, std::function<void()> onDropped = {});
 
     /// Drops the rest of every touch that is under way.
     void dropTouches();
 
 private:
     struct Finger {
+        void drop();
+
         Point start;
         bool canTap = false;
         bool dropped = false;
         Handle<Node> focus;
+        std::function<void()> onDropped;
     };
 
     std::map<std::int64_t, Finger> fingers_;
