@@ -75,6 +75,18 @@ TEST(Toolbar, AnUnlimitedToolStaysInHandAndWorksOnlyBetweenTheBars) {
     EXPECT_EQ(player.inHand(), Finger);
 }
 
+TEST(Toolbar, ACoolDownsShadeSinksBySecondsOfPlay) {
+    ToolPlayer player({{Radar, 2}});
+    player.tapIcon(Radar);
+    player.pauseFor(5s);
+    player.wait(15.5s);
+    const Placement shade = player.drawn("tool_face.png").at(0).placement;
+    EXPECT_NEAR(shade.size.height, 23.5, 1e-9);
+    EXPECT_NEAR(shade.centre.y + shade.size.height / 2, 480, 1e-9);
+    player.wait(15s);
+    EXPECT_FALSE(player.shows("tool_face.png"));
+}
+
 TEST(Toolbar, IgnoresABusyIconAndEveryTouchOfAPausedGame) {
     ToolPlayer player({{Electricity, 2}, {Bomb, 1}, {Radar, 1}});
     player.use(Electricity);

@@ -151,6 +151,12 @@ def selection_marker():
     )
 
 
+@picture("tool_face.png", SLOT_WIDTH, SLOT_HEIGHT)
+def slot_face():
+    """White, for the game to tint: it is the shade of a cool-down."""
+    return fill(SLOT_FACE, WHITE) + stroke(SLOT_FACE, WHITE, 1.3)
+
+
 @picture("tool_finished.png", SLOT_WIDTH, SLOT_HEIGHT)
 def used_up_marker():
     return fill(SLOT_FACE, SHADOW, 0.45) + emblem(symbols.CROSS, 30.5, 23, 1.35, RED)

@@ -1,6 +1,7 @@
 #include "tools/toolbar/tool_icon.h"
 
 #include "core/field/field.h"
+#include "platform/display/draw_list.h"
 
 namespace zandor {
 namespace {
@@ -9,6 +10,22 @@ std::string labelFor(int count) {
     return count > 0 ? std::to_string(count) : "";
 }
 
+/// Darkens an icon from its bottom edge up to the node's own height, and keeps within its round corners.
+class Shade : public Node {
+public:
+    Shade() : Node(toolSlotSize, {}, anchor::bottomLeft) { alpha = 0.7; }
+
+private:
+    void draw(DrawList& list, const Transform& transform) const override {
+        if (size.height <= 0) return;
+        list.items.emplace_back(
+            PictureItem{.file = "tool_face.png",
+                        .placement = placement(transform),
+                        .part = Box::fromCorner({0, toolSlotSize.height - size.height}, size),
+                        .tint = {43, 32, 7}});
+    }
+};
+
 }  // namespace
 
 ToolIcon::ToolIcon(Field& field, ToolEntry entry, Point corner)
@@ -16,8 +33,8 @@ ToolIcon::ToolIcon(Field& field, ToolEntry entry, Point corner)
       name(entry.name),
       field_(field),
       count_(isUnlimited(name) ? 0 : entry.count),
-      picture_(add<Image>(Picture{iconFileOf(name), name == Tool::Tree ? Size{32, 36} : size},
-                          localBox().centre())),
+      picture_(add<Image>(Picture{iconFileOf(name), name == Tool::Tree ? Size{32, 36} : size}, Point{},
+                          anchor::bottomLeft)),
       label_(add<Text>(labelFor(count_), lightText(16), field.layout.text({10, -10}), anchor::bottomLeft)) {}
 
 void ToolIcon::updateToolCount() {
@@ -25,14 +42,13 @@ void ToolIcon::updateToolCount() {
     label_.text = labelFor(--count_);
     if (count_ == 0) {
         picture_.alpha = 0.5;
-        cover("tool_finished.png");
+        cover({"tool_finished.png", size});
     }
     field_.selection.setEnabledTool(Tool::Finger);
 }
 
 void ToolIcon::showTimerNotification(Duration time) {
-    Node& shade = add<Rectangle>(localBox(), Colour{43, 32, 7}, anchor::bottomLeft);
-    shade.alpha = 0.7;
+    Node& shade = add<Shade>();
     notifier_ = shade;
     label_.toFront();
 
@@ -49,11 +65,11 @@ void ToolIcon::unlock() {
 
 void ToolIcon::markStolen() {
     stolen_ = true;
-    cover("tool_stolen.png");
+    cover({"tool_stolen.png", picture_.size});
 }
 
-void ToolIcon::cover(std::string file) {
-    add<Image>(Picture{std::move(file), size}, localBox().centre());
+void ToolIcon::cover(Picture overlay) {
+    add<Image>(std::move(overlay), Point{}, anchor::bottomLeft);
 }
 
 }  // namespace zandor

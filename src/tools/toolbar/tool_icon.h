@@ -37,7 +37,7 @@ public:
     const Tool name;
 
 private:
-    void cover(std::string file);
+    void cover(Picture overlay);
 
     Field& field_;
     int count_;

@@ -16,18 +16,14 @@ Picture pictureOf(Toolbar::Style style) {
     return {"toolbar.png", {320, 54}};
 }
 
-/// What each slot holds, from left to right.
-Basket fillSlots(const Basket& basket) {
-    Basket slots;
-    for (const auto& [name, count] : basket) {
-        const int charges = std::max(count, 0);
-        if (const auto slot = std::ranges::find(slots, name, &ToolEntry::name); slot != slots.end()) {
-            slot->count += charges;
-        } else if (name != Tool::Finger && slots.size() < slotLefts.size()) {
-            slots.push_back({name, charges});
-        }
+/// Adds the entry's charges to the slot that holds its tool, or else gives it the next free one.
+void AddTool(Basket& slots, const ToolEntry& entry) {
+    const int charges = std::max(entry.count, 0);
+    if (const auto slot = std::ranges::find(slots, entry.name, &ToolEntry::name); slot != slots.end()) {
+        slot->count += charges;
+    } else if (entry.name != Tool::Finger && slots.size() < slotLefts.size()) {
+        slots.push_back({entry.name, charges});
     }
-    return slots;
 }
 
 }  // namespace
@@ -39,10 +35,7 @@ Toolbar::Toolbar(Field& field, const Basket& basket, Style style)
     if (style == Style::child) return;
 
     addFingerSlot();
-    for (const ToolEntry& entry : fillSlots(basket)) {
-        icons_.push_back(
-            &layer_.add<ToolIcon>(field, entry, Point{slotLefts[icons_.size()], bar_.position.y}));
-    }
+    setToolsDg(basket);
     addSelectionMarker();
 }
 
@@ -66,6 +59,15 @@ void Toolbar::addFingerSlot() {
         }
         return false;
     };
+}
+
+void Toolbar::setToolsDg(const Basket& basket) {
+    Basket slots;
+    for (const ToolEntry& entry : basket) AddTool(slots, entry);
+    for (const ToolEntry& entry : slots) {
+        const Point corner{slotLefts[icons_.size()], bar_.position.y};
+        icons_.push_back(&layer_.add<ToolIcon>(field_, entry, corner));
+    }
 }
 
 void Toolbar::addSelectionMarker() {

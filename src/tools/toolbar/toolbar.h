@@ -26,6 +26,7 @@ public:
 
 private:
     void addFingerSlot();
+    void setToolsDg(const Basket& basket);
     void addSelectionMarker();
 
     Field& field_;
