@@ -150,6 +150,17 @@ TEST(NightRadar, HoldsAFallingNightEvenAcrossAPauseAndThenGivesItBack) {
     EXPECT_NEAR(band.alpha, 0.7, 0.01);
 }
 
+TEST(NightRadar, DoesNotPutOffANightThatBeginsAfterIt) {
+    ToolPlayer player({{NightRadar, 1}});
+    player.tapIcon(NightRadar);
+    player.level()->night.setNightMode({}, 10s);
+    player.wait(5s);
+    const Rectangle& band = *player.level()->night.getNightLayers().back();
+    EXPECT_NEAR(band.alpha, 0.5, 0.01);
+    player.wait(41s);
+    EXPECT_EQ(band.alpha, 1);
+}
+
 // This one is chiefly for the sanitizers.
 TEST(Tools, LeaveNothingBehindWhenTheLevelIsLeftInMidAction) {
     ToolPlayer player({});

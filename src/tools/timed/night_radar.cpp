@@ -6,32 +6,43 @@ namespace {
 
 constexpr Colour nightVision{5, 255, 10};
 
-void paint(const std::vector<Rectangle*>& bands, Colour colour, double alpha) {
-    for (Rectangle* band : bands) {
-        band->fill = colour;
-        band->alpha = alpha;
-    }
-}
-
-/// Turns the dark into a green haze, and holds back a night that is still falling.
+/// Turns the dark into a green haze, and holds back a night that is still falling. One that has yet to
+/// begin is none of its business.
 class NightRadar : public ToolModule {
 public:
     using ToolModule::ToolModule;
 
 private:
     void pick() override {
-        const std::vector<Rectangle*> bands = site.night.getNightLayers();
-        const double darkness = bands.empty() ? 0 : bands.front()->alpha;
-        runFor(45s, [this, bands, darkness] {
-            field.sounds.stopSound(nightRadar);
-            paint(bands, black, darkness);
-            field.NighttransitionManager.resumeAll();
-        });
-
-        field.sounds.loopSound(Sound::radar, nightRadar);
-        field.NighttransitionManager.pauseAll();
-        paint(bands, nightVision, 0.3);
+        runFor(45s, [this] { stopNightRadar(); });
+        startNightRadar();
     }
+
+    void startNightRadar() {
+        field.sounds.loopSound(Sound::radar, nightRadar);
+        bands_ = site.night.getNightLayers();
+        if (bands_.empty()) return;
+
+        field.NighttransitionManager.pauseAll();
+        darkness_ = bands_.front()->alpha;
+        paint(nightVision, 0.3);
+    }
+
+    void stopNightRadar() {
+        field.sounds.stopSound(nightRadar);
+        paint(black, darkness_);
+        field.NighttransitionManager.resumeAll();
+    }
+
+    void paint(Colour colour, double alpha) {
+        for (Rectangle* band : bands_) {
+            band->fill = colour;
+            band->alpha = alpha;
+        }
+    }
+
+    std::vector<Rectangle*> bands_;
+    double darkness_ = 0;
 };
 
 }  // namespace
