@@ -246,12 +246,12 @@ TEST(Electricity, ShocksTenBugsASecondInTheOrderTheyCameAndSparesOneThatLeft) {
     std::vector<Handle<Bug>> bugs;
     for (int bug = 0; bug < 4; ++bug) bugs.push_back(player.stand(lBugT1));
     player.wait(0.15s);
+    EXPECT_FALSE(player.field().layers.getFogDG().children().empty());
     bugs[1]->position = {20, 400};
 
     player.wait(0.1s);
     EXPECT_FALSE(bugs[0] || bugs[2]);
     EXPECT_TRUE(bugs[3]);
-    EXPECT_FALSE(player.field().layers.getFogDG().children().empty());
 
     player.wait(0.5s);
     EXPECT_FALSE(bugs[3]);

@@ -49,6 +49,7 @@ public:
 private:
     void shockNextBug() {
         for (Bug* bug : queue_.all()) {
+            queue_.remove(*bug);
             if (!electrocution.reaches(*bug)) continue;
             leaveRemains(field_, {"shock.png", {98, 112}}, bug->position, {.delay = 0ms, .time = 100ms});
             throwBolt(boltOrigin_, bug->position);
@@ -58,7 +59,8 @@ private:
 
     void throwBolt(Point from, Point to) {
         field_.sounds.playSound(Sound::tower);
-        newLightning(field_, *this, from, to);
+        if (!discharge_) discharge_ = field_.layers.getFogDG().add();
+        newLightning(field_, *discharge_, *this, from, to);
     }
 
     Swarm& swarm_;
@@ -66,6 +68,7 @@ private:
     PlacedTool& tower_;
     Point boltOrigin_;
     HandleList<Bug> queue_;
+    Handle<Node> discharge_;
 };
 
 /// Its icon cools down for as long as it stands.
@@ -80,7 +83,6 @@ public:
             if (boss.stageNumber == 3) destroy();
         };
         addSensor(swarm.field, *this, {.onBoss = trample});
-        icon.showTimerNotification(lifeTime);
         swarm.field.timers.performAfterDelay(lifeTime, [this] { removeTower(); }).endsWith(*this);
     }
 
@@ -105,7 +107,13 @@ class Electricity : public ToolModule {
 public:
     using ToolModule::ToolModule;
 
-    void useAt(Point at) override { field.layers.getEffectDG().add<Tower>(site.swarm, icon, at); }
+    void useAt(Point at) override {
+        newElectricTower(at);
+        icon.showTimerNotification(lifeTime);
+    }
+
+private:
+    void newElectricTower(Point at) { field.layers.getEffectDG().add<Tower>(site.swarm, icon, at); }
 };
 
 }  // namespace

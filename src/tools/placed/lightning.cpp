@@ -51,10 +51,11 @@ void drawBolt(Node& group, Segment whole, Random& random) {
 
 }  // namespace
 
-void newLightning(Field& field, const Tracked& source, Point from, Point to) {
-    Node& group = field.layers.getFogDG().add();
-    const auto flicker = [&field, &group, from, to, source = Watch{source}, framesLeft = 4]() mutable {
-        if (framesLeft-- == 0 || source.gone()) return group.remove();
+void newLightning(Field& field, Node& discharge, const Tracked& source, Point from, Point to) {
+    Node& group = discharge.add();
+    const auto flicker = [&field, &discharge, &group, from, to, source = Watch{source},
+                          framesLeft = 4]() mutable {
+        if (framesLeft-- == 0 || source.gone()) return discharge.remove();
         group.removeChildren();
         drawBolt(group, {from, to}, field.random);
     };

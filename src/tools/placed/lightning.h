@@ -5,9 +5,11 @@
 namespace zandor {
 
 class Field;
+class Node;
 class Tracked;
 
-/// A bolt that takes a new shape and colour on each of four display frames. It ends early with `source`.
-void newLightning(Field& field, const Tracked& source, Point from, Point to);
+/// A bolt that takes a new shape and colour on each of four display frames, or until `source` is gone.
+/// It then removes `discharge`, the group that it is drawn in, with any later bolts.
+void newLightning(Field& field, Node& discharge, const Tracked& source, Point from, Point to);
 
 }  // namespace zandor
