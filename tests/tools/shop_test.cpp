@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "drive/headless_game.h"
+#include "menus/menu_player.h"
 
 namespace zandor {
 namespace {
@@ -70,6 +70,14 @@ protected:
 
     double xOf(const std::string& icon) { return game.drawn(icon).at(0).placement.centre.x; }
 
+    Basket toolbar() const {
+        Basket tools;
+        for (const ToolIcon* icon : game.level()->tools.toolbar.icons()) {
+            tools.push_back({icon->name, icon->count()});
+        }
+        return tools;
+    }
+
     HeadlessGame game;
 };
 
@@ -121,15 +129,22 @@ TEST_F(ShopScreen, TapsFasterThanTheIconsSlideLeaveOneIconInItsSlot) {
     EXPECT_TRUE(game.shows("390"));
 }
 
-TEST_F(ShopScreen, GoHandsTheBasketToTheLevelAndTheNextVisitStartsAfresh) {
-    open(5);
-    tap({hammer, buy, go});
-    EXPECT_EQ(game.scene(), "level5");
-    EXPECT_THAT(game.game.basket, ElementsAre(FieldsAre(Hammer, 0)));
+TEST_F(ShopScreen, GoPutsWhatWasKeptOnTheToolbarAndAReplayStartsAfresh) {
+    open(27);
+    tap({racket, buy, fire, buy, buy, buy, hammer, buy, poison, buy, buy, sell, racket, sell, go});
+    game.wait(0.1s);
+    EXPECT_EQ(game.scene(), "level7_2");
+    EXPECT_THAT(toolbar(), ElementsAre(FieldsAre(Fire, 2), FieldsAre(Hammer, 0), FieldsAre(Poison, 1)));
 
-    game.game.changeScene("tools_dialog");
+    game.use(Fire, {160, 200});
+    EXPECT_TRUE(game.shows("fire_sprite.png"));
+    EXPECT_THAT(toolbar().front(), FieldsAre(Fire, 1));
+
+    game.back();
     game.wait(0.5s);
-    EXPECT_TRUE(game.shows("10"));
+    tap({button::pauseRetry});
+    game.wait(0.1s);
+    EXPECT_TRUE(game.shows("410"));
     EXPECT_FALSE(game.shows("hammer_icon.png"));
 }
 
