@@ -9,8 +9,8 @@ namespace zandor {
 namespace {
 
 constexpr double signsLeft = 24;
-/// A larger advert is shrunk to fit this, so that it never covers a button.
-constexpr Size advertRoom{320, 50};
+/// An advert keeps its own size unless it is larger than this, and so would cover a sign.
+constexpr Size advertRoom{320, 70};
 
 struct SoundSwitch {
     std::string name;
