@@ -6,10 +6,9 @@
 namespace zandor {
 namespace {
 
-/// Makes a mode the current level, which is played with the finger alone.
+/// Makes a mode the current level.
 Game& inMode(Game& game, int number) {
     game.currentLevelNumber = number;
-    game.basket.clear();
     return game;
 }
 

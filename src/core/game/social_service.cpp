@@ -26,25 +26,40 @@ constexpr std::array<StageIds, stageCount> stageIds{{
     {"Garden", "1098577", "1560432", "1560452"},
 }};
 
+/// Calling one unlocks it.
 struct LevelAchievement {
+    void operator()(SocialClient& client) const { client.unlockAchievement(id); }
+
     int level;
     const char* id;
     const char* title;
 };
 
-constexpr std::array<LevelAchievement, 11> levelAchievements{{
-    {5, "1560232", "It's Just the Beginning"},
-    {12, "1560242", "Spray Them Up"},
-    {16, "1560252", "Bug Hunter"},
-    {20, "1560272", "Exterminator"},
-    {33, "1560292", "Sharp Killer"},
-    {36, "1560302", "Pie of Death"},
-    {40, "1560372", "Hero"},
-    {46, "1560402", "Into the Dark"},
-    {51, "1560412", "Tank Bomber"},
-    {57, "1560422", "Intelligence Specialist"},
-    {60, "1560442", "Legend"},
-}};
+constexpr LevelAchievement unlockAchievementItsJustTheBeginning{5, "1560232", "It's Just the Beginning"};
+constexpr LevelAchievement unlockAchievementSprayThemup{12, "1560242", "Spray Them Up"};
+constexpr LevelAchievement unlockAchievementBugHunter{16, "1560252", "Bug Hunter"};
+constexpr LevelAchievement unlockAchievementExterminator{20, "1560272", "Exterminator"};
+constexpr LevelAchievement unlockAchievementSharpKiller{33, "1560292", "Sharp Killer"};
+constexpr LevelAchievement unlockAchievementPieOfDeath{36, "1560302", "Pie of Death"};
+constexpr LevelAchievement unlockAchievementHero{40, "1560372", "Hero"};
+constexpr LevelAchievement unlockAchievementIntoTheDark{46, "1560402", "Into the Dark"};
+constexpr LevelAchievement unlockAchievementTankBomber{51, "1560412", "Tank Bomber"};
+constexpr LevelAchievement unlockAchievementIntelligencespecialist{57, "1560422", "Intelligence Specialist"};
+constexpr LevelAchievement unlockAchievementLegend{60, "1560442", "Legend"};
+
+constexpr std::array levelAchievements{
+    unlockAchievementItsJustTheBeginning,
+    unlockAchievementSprayThemup,
+    unlockAchievementBugHunter,
+    unlockAchievementExterminator,
+    unlockAchievementSharpKiller,
+    unlockAchievementPieOfDeath,
+    unlockAchievementHero,
+    unlockAchievementIntoTheDark,
+    unlockAchievementTankBomber,
+    unlockAchievementIntelligencespecialist,
+    unlockAchievementLegend,
+};
 
 const StageIds& idsOf(int stage) {
     return stageIds.at(static_cast<std::size_t>(stage - 1));
@@ -96,8 +111,8 @@ int SocialService::postEndlessHeroes() {
 }
 
 void SocialService::unlockLevelAchievement(int level) {
-    for (const LevelAchievement& achievement : levelAchievements) {
-        if (achievement.level == level) client_.unlockAchievement(achievement.id);
+    for (const LevelAchievement& unlock : levelAchievements) {
+        if (unlock.level == level) unlock(client_);
     }
 }
 

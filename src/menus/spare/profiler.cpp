@@ -74,6 +74,7 @@ Profiler::Profiler(Node& parent, Duration now)
 void Profiler::frameDrawn(Duration now, std::size_t textureMemory) {
     ++total_.frames;
     ++interval_.frames;
+    const double averageFps = total_.perSecond(now);
     const double currentFps = interval_.perSecond(now);
     const double currentMem = static_cast<double>(textureMemory) / 1024;
 
@@ -82,8 +83,8 @@ void Profiler::frameDrawn(Duration now, std::size_t textureMemory) {
         memory_.addSample(currentMem);
         interval_ = {now};
     }
-    information_.text = "Avg Fps " + whole(total_.perSecond(now)) + "  |  Mem " + whole(currentMem) +
-                        " Kb  |  Fps " + whole(currentFps);
+    information_.text =
+        "Avg Fps " + whole(averageFps) + "  |  Mem " + whole(currentMem) + " Kb  |  Fps " + whole(currentFps);
 }
 
 }  // namespace zandor

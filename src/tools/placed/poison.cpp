@@ -10,6 +10,11 @@ namespace {
 constexpr ToolKill poisoning{.remains = remains::poisoned, .turnsRemains = true, .brood = Fate::getsOut};
 constexpr Duration timeToAct = 0.1s;
 
+/// The poison outlasts its bait.
+void processPoisonedBug(Swarm& swarm, Bug& bug) {
+    swarm.field.timers.performAfterDelay(timeToAct, [&swarm, &bug] { poisoning(swarm, bug); }).endsWith(bug);
+}
+
 /// Feeds the first bug or boss that comes by.
 class Bait : public PlacedTool {
 public:
@@ -23,8 +28,7 @@ public:
 private:
     void feed(Bug& bug) {
         if (!poisoning.reaches(bug)) return;
-        field_.timers.performAfterDelay(timeToAct, [&swarm = swarm_, &bug] { poisoning(swarm, bug); })
-            .endsWith(bug);
+        processPoisonedBug(swarm_, bug);
         if (bug.visible) getEaten();
     }
 

@@ -31,11 +31,17 @@ public:
 
 private:
     void pick() override {
-        runFor(15s, [this] {
-            if (field.selection.getEnabledTool() == Tool::Spray) field.selection.setEnabledTool(Tool::Finger);
-        });
+        runFor(15s, [this] { putDown(); });
+        newSpray();
+    }
+
+    void newSpray() {
         steps_ = 0;
         reactivateSpray();
+    }
+
+    void putDown() {
+        if (field.selection.getEnabledTool() == Tool::Spray) field.selection.setEnabledTool(Tool::Finger);
     }
 
     void reactivateSpray() {

@@ -52,11 +52,15 @@ void ToolsDialog::addItem(const ShopItem& item) {
 
 void ToolsDialog::addHeading() {
     if (isBossLevel(level_)) {
-        addText(*board_, "Collect 55 Golden Bug \n To Get 2 Extra Lifes", lightText(15), {35, 75},
-                anchor::topLeft);
+        showBossBonusDescription();
     } else {
         addText(*board_, "Weapons Shop", lightText(20), {62, 80}, anchor::topLeft);
     }
+}
+
+void ToolsDialog::showBossBonusDescription() {
+    addText(*board_, "Collect 55 Golden Bug \n To Get 2 Extra Lifes", lightText(15), {35, 75},
+            anchor::topLeft);
 }
 
 Text& ToolsDialog::addText(Node& parent, std::string text, TextStyle style, Point at, Point reference) const {

@@ -28,6 +28,7 @@ private:
     void addButtons();
     void addItem(const ShopItem& item);
     void addHeading();
+    void showBossBonusDescription();
     Text& addText(Node& parent, std::string text, TextStyle style, Point at, Point reference) const;
 
     void select(const ShopItem& item);

@@ -9,24 +9,30 @@ namespace {
 
 constexpr ToolKill blow{.victims = victims::walkers, .remains = remains::smashed, .brood = Fate::getsOut};
 
+/// Shows the swing and its crack, and returns the unseen head, which lies on the floor for a moment.
+PlacedTool& newHammer(Field& field, Point at) {
+    field.sounds.playSound(Sound::hammer);
+    auto& swing = field.layers.getHolesDisplayGroups().add<Clip>(field.play, numberedFrames("crutch", 4),
+                                                                 Size{65, 66}, at, 0.4);
+    swing.anchor = anchor::bottomLeft;
+    swing.play({.loop = 1, .remove = true});
+
+    Image& crack = leaveRemains(field, {"hammer_effect.png", {39, 39}}, at, {.delay = 4s, .time = 3s});
+    crack.alpha = 0;
+    field.plain.tween(crack, {.alpha = 1, .time = 1s});
+
+    auto& head = field.layers.getEffectDG().add<PlacedTool>(PlacedTool::Name::hammer, at, Size{10, 10});
+    removeAfter(field, head, 0.5s);
+    return head;
+}
+
 class Hammer : public ToolModule {
 public:
     using ToolModule::ToolModule;
 
     void useAt(Point at) override {
-        field.sounds.playSound(Sound::hammer);
-        auto& swing = field.layers.getHolesDisplayGroups().add<Clip>(field.play, numberedFrames("crutch", 4),
-                                                                     Size{65, 66}, at, 0.4);
-        swing.anchor = anchor::bottomLeft;
-        swing.play({.loop = 1, .remove = true});
-
-        Image& crack = leaveRemains(field, {"hammer_effect.png", {39, 39}}, at, {.delay = 4s, .time = 3s});
-        crack.alpha = 0;
-        field.plain.tween(crack, {.alpha = 1, .time = 1s});
-
-        auto& head = field.layers.getEffectDG().add<PlacedTool>(PlacedTool::Name::hammer, at, Size{10, 10});
+        PlacedTool& head = newHammer(field, at);
         addSensor(field, head, {.onBug = [this](Bug& bug) { hit(bug); }, .onBoss = hurtWith(head)});
-        removeAfter(field, head, 0.5s);
     }
 
 private:

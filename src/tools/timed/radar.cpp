@@ -10,13 +10,19 @@ public:
 
 private:
     void pick() override {
-        runFor(30s, [this] { site.swarm.isRadarActive = false; });
+        runFor(30s, [this] { disableRadar(); });
+        startRadar();
+    }
+
+    void startRadar() {
         site.swarm.isRadarActive = true;
         field.sounds.playSound(Sound::invisible);
         for (Bug* bug : site.swarm.getActiveBugsTable()) {
             if (bug->kind.isInvisible) bug->Appear();
         }
     }
+
+    void disableRadar() { site.swarm.isRadarActive = false; }
 };
 
 }  // namespace
