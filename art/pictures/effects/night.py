@@ -1,8 +1,8 @@
 """Night: moonlight that falls in pools through the leaves.
 
 The picture is white, and its alpha is the darkness of one band. Bands are stacked upright and upside down in
-turn, or under one that is plain black, so the top and bottom edges are wholly dark. The pools lie so that every
-way down the screen crosses light.
+turn. Two top edges meet, so that edge is drawn together with its turned twin, and pools run across it. The
+bottom edge may meet a band that is plain black, and is wholly dark. Every way down the screen crosses light.
 """
 
 import random
@@ -21,7 +21,7 @@ WIDTH, HEIGHT = 320, 160
 DARKNESS = 0.93
 # Even a pool is dimmer than day.
 MOONLIT = 0.16
-POOLS = ((56, 90, 56), (184, 68, 54), (286, 100, 38))
+POOLS = ((62, 22, 52), (172, 92, 56), (284, 104, 41), (42, 122, 25))
 
 
 def _sprig(length, dice):
@@ -33,11 +33,16 @@ def _sprig(length, dice):
     return group(stroke(f"M0 0H{length}", "#000000", 1.1), leaves)
 
 
+def _with_twin(drawing):
+    """An upright band under one that is upside down."""
+    return group(place(drawing, 0, HEIGHT), place(drawing, WIDTH, HEIGHT, 180))
+
+
 def _canopy_gaps():
-    """White where the moon gets through: the pools, and flecks between them."""
+    """White where the moon gets through two bands: the pools, and flecks between them."""
     dice = random.Random(4)
     flecks = [
-        lump(dice.uniform(0, WIDTH), dice.uniform(10, HEIGHT - 10), dice.uniform(1.5, 4.5), seed, 0.3, 6)
+        lump(dice.uniform(0, WIDTH), dice.uniform(0, HEIGHT), dice.uniform(1.5, 4.5), seed, 0.3, 6)
         for seed in range(80)
     ]
     gaps, sprigs = [fill("".join(flecks), "#a0a0a0")], []
@@ -47,16 +52,17 @@ def _canopy_gaps():
             root = polar(radius * 1.08, bearing + dice.uniform(-10, 10), (x, y))
             sprig = _sprig(radius * dice.uniform(0.12, 0.36), dice)
             sprigs.append(place(sprig, *root, bearing + 180 + dice.uniform(-45, 45)))
-    return group(gaps, sprigs)
+    return group(_with_twin(gaps), _with_twin(sprigs))
 
 
 @picture("light.png", WIDTH, HEIGHT, quality=None)
 def moonlight():
-    gaps = numpy.asarray(render(_canopy_gaps(), WIDTH, HEIGHT)) / 255
+    gaps = numpy.asarray(render(_canopy_gaps(), WIDTH, 2 * HEIGHT)) / 255
     light = smoothstep(0.3, 1, gaps[..., 0]) * gaps[..., 3]
     light = 1 - (1 - 0.8 * soften(light, 0.7)) * (1 - 0.7 * soften(light, 7))
+    light = light[len(light) // 2 :]
     _, y = grid(WIDTH, HEIGHT)
-    margin = 24 + 7 * turbulence(y.shape, 24, 1).clip(-2, 2)
-    inside = smoothstep(0, 1, (HEIGHT / 2 - abs(y)) / margin)
+    margin = 17 + 5 * turbulence(y.shape, 24, 1).clip(-2, 2)
+    inside = smoothstep(0, 1, (HEIGHT / 2 - y) / margin)
     darkness = 1 - inside * (1 - DARKNESS + (DARKNESS - MOONLIT) * light)
     return numpy.dstack([numpy.ones((*darkness.shape, 3)), darkness])
