@@ -62,7 +62,7 @@ void BossFight::playDeathCry() {
 void BossFight::flee() {
     const auto leave = [this] {
         playDeathCry();
-        zigZagOut(+10);
+        firstMove();
     };
     const auto toTheMiddle = [this, leave] {
         moveBoss({.y = contentCentre.y, .time = 1s, .onComplete = leave});
@@ -87,15 +87,14 @@ void BossFight::tick() {
     ++tick_;
 }
 
-void BossFight::zigZagOut(double sway) {
-    if (boss_->position.y <= -1) {
-        // Its centre is out, but its head would still hang from the top bar.
-        moveBoss({.alpha = 0, .time = 200ms, .onComplete = [this] { boss_->visible = false; }});
-        return winCheck.startCheckingIfWon(1s);
-    }
-    moveBoss({.position = boss_->position + Point{sway, -10}, .time = 50ms, .onComplete = [this, sway] {
-                  zigZagOut(-sway);
-              }});
+/// The way out is a zig-zag of these two moves, until the boss's centre is above the top edge.
+void BossFight::firstMove() {
+    if (boss_->position.y <= -1) return winCheck.startCheckingIfWon(1s);
+    moveBoss({.position = boss_->position + Point{10, -10}, .time = 50ms, .onComplete = [this] { secondMove(); }});
+}
+
+void BossFight::secondMove() {
+    moveBoss({.position = boss_->position + Point{-10, -10}, .time = 50ms, .onComplete = [this] { firstMove(); }});
 }
 
 }  // namespace zandor

@@ -62,7 +62,8 @@ protected:
 
 private:
     void tick();
-    void zigZagOut(double sway);
+    void firstMove();
+    void secondMove();
 
     int stage_;
     int tick_ = 0;

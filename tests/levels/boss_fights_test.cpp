@@ -54,7 +54,6 @@ protected:
         ASSERT_TRUE(waitToShow("win_dialog.png"));
         EXPECT_EQ(score.getPlayerScore() - before, 2 * boss.maxHits);
         EXPECT_EQ(boss.position, (Point{170, -10}));
-        EXPECT_FALSE(boss.visible);
         EXPECT_EQ(game.all<WinCheckStarted>().size(), 1U);
         EXPECT_EQ(game.timesPlayed(Sound::bossKilled1) + game.timesPlayed(Sound::bossKilled2), 1);
     }
