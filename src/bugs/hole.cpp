@@ -19,10 +19,11 @@ Node& dig(Field& field, Point at) {
     return leaves;
 }
 
-bool canBeSwallowed(const Bug& bug) {
+/// Whether a hole has any hold on the bug.
+bool isPrey(const Bug& bug) {
     const bool crawls = bug.type() != BugType::none && bug.type() != BugType::fly && !bug.isJumper();
     const bool hasOtherBusiness = bug.kind.isSpy || bug.kind.spawningAt > 0 || bug.isEscapedFromAntEater;
-    return crawls && !hasOtherBusiness && !bug.willBeInsideTheHole && !bug.isOutFromDist;
+    return crawls && !hasOtherBusiness;
 }
 
 /// The unseen centre of a hole.
@@ -43,13 +44,14 @@ public:
 
 private:
     void swallow(Bug& bug) {
-        if (canBeSwallowed(bug)) walkToHole(bug, position, [this, &bug] { enterHole(bug); });
+        if (!isPrey(bug) || bug.willBeInsideTheHole || bug.isOutFromDist) return;
+        walkToHole(bug, position, [this, &bug] { enterHole(bug); });
     }
 
-    /// The soft bugs are out of reach from here on.
+    /// The soft bugs are out of reach until they come out of a hole, so an exit belongs below its entrance.
     void hide(Bug& bug) {
         const bool isSoft = bug.kind.type == BugType::ant || bug.kind.type == BugType::smokeBug;
-        if (!isSoft || !bug.willBeInsideTheHole || bug.kind.isSpy) return;
+        if (!isSoft || !isPrey(bug)) return;
         bug.isHidden = true;
         if (!pulse_.pending()) pulse();
     }

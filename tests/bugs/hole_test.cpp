@@ -62,12 +62,11 @@ TEST_F(HoleTest, EachBugDrawsItsOwnExitAndOneKilledInsideStaysDead) {
     EXPECT_TRUE(cameOutLeft.contains(true) && cameOutLeft.contains(false));
 }
 
-TEST_F(HoleTest, ABugThatHasComeOutCrossesAHoleAndCanStillBeKilled) {
+TEST_F(HoleTest, ABugThatHasComeOutIsHiddenButNotSwallowedByTheNextCentre) {
     createHole(swarm, {140, 130}, 1s, {{140, 60}});
     const Handle<Bug> bug = swarm.newBug(lBugT1, {140, 130});
     ASSERT_TRUE(game.waitUntil([&] { return bug->isOutFromDist && bug->position.y > 200; }, 6s));
-    game.tap(bug->position);
-    EXPECT_FALSE(bug);
+    EXPECT_TRUE(bug->visible && bug->isHidden);
 }
 
 TEST(Hole, TheLevelCanBeLeftWithBugsOnTheirWayInAndInside) {
