@@ -19,7 +19,7 @@ public:
 protected:
     /// True when the bug was below the escape line, and so is gone.
     bool escapeIfThrough() {
-        if (bug_.position.y > escapeLine) swarm_.escape(bug_);
+        if (bug_.position.y > escapeLine) swarm_.removeEscapedBug(bug_);
         return !bug_.alive();
     }
 
@@ -37,7 +37,7 @@ public:
         std::optional<Tween> step = nextStep();
         if (!step) return;
         step->onComplete = [this] {
-            ++stepsDone_;
+            ++currentIndex_;
             proceed();
         };
         bug_.takeStep(std::move(*step));
@@ -48,7 +48,7 @@ protected:
     /// None leaves the bug standing.
     virtual std::optional<Tween> nextStep() = 0;
 
-    std::size_t stepsDone_ = 0;
+    std::size_t currentIndex_ = 0;
 
 private:
     void layEgg() {
@@ -70,9 +70,9 @@ public:
 
 private:
     std::optional<Tween> nextStep() override {
-        if (stepsDone_ + 1 >= points_.size()) return std::nullopt;
-        const Point next = points_[stepsDone_ + 1];
-        bug_.rotation += bug_.getRotation(points_[stepsDone_], next);
+        if (currentIndex_ + 1 >= points_.size()) return std::nullopt;
+        const Point next = points_[currentIndex_ + 1];
+        bug_.rotation += bug_.getRotation(points_[currentIndex_], next);
         return Tween{.position = next, .time = bug_.speed};
     }
 
@@ -138,33 +138,34 @@ private:
 
     void arrive() {
         phase_ = Phase::waiting;
-        if (escapeIfThrough() || stop_ + 1 == points_.size()) return;
-        if (points_[stop_].drop) putLoadDown();
+        if (escapeIfThrough() || stopPointNumber_ + 1 == points_.size()) return;
+        if (points_[stopPointNumber_].drop) putLoadDown();
         const auto setOut = [this] {
             phase_ = Phase::leaving;
             bug_.resumeBugTransition();
         };
-        wait_ = swarm_.field.timers.performAfterDelay(points_[stop_].delay, setOut).endsWith(bug_);
+        wait_ = swarm_.field.timers.performAfterDelay(points_[stopPointNumber_].delay, setOut).endsWith(bug_);
     }
 
     void leave() {
         phase_ = Phase::walking;
-        const DelayPoint& next = points_[stop_ + 1];
-        if (stop_ == 0) bug_.rotation = 0_deg;
+        const DelayPoint& next = points_[stopPointNumber_ + 1];
+        if (stopPointNumber_ == 0) bug_.rotation = 0_deg;
         if (bug_.position != next.position) {
             // A turn that is left out here is made up for at the next stop.
-            if (!points_[stop_].reverse) bug_.rotation += bug_.getRotation(bug_.position, next.position);
+            if (!points_[stopPointNumber_].reverse)
+                bug_.rotation += bug_.getRotation(bug_.position, next.position);
             bug_.speed = computeChildsSpeed(bug_.position, next.position, next.speed);
         }
         walk();
     }
 
     void walk() {
-        const DelayPoint& next = points_[stop_ + 1];
+        const DelayPoint& next = points_[stopPointNumber_ + 1];
         bug_.takeStep({.position = next.position,
                        .time = computeChildsSpeed(bug_.position, next.position, next.speed),
                        .onComplete = [this] {
-                           ++stop_;
+                           ++stopPointNumber_;
                            arrive();
                        }});
     }
@@ -177,7 +178,7 @@ private:
     }
 
     DelayPoints points_;
-    std::size_t stop_ = 0;  ///< The one that the bug stands on or last left.
+    std::size_t stopPointNumber_ = 0;  ///< From 0: the one that the bug stands on or last left.
     Phase phase_ = Phase::arriving;
     ScopedTask wait_;
 };
@@ -195,7 +196,7 @@ public:
     }
 
 private:
-    [[nodiscard]] Degrees towardsNext() const { return heading(bug_.position, points_[index_ + 1]); }
+    [[nodiscard]] Degrees towardsNext() const { return heading(bug_.position, points_[currentIndex_ + 1]); }
 
     void jump() {
         bug_.changeFrames(bug_.kind.frames);
@@ -212,13 +213,13 @@ private:
     }
 
     void land() {
-        if (++index_ + 1 == points_.size()) return swarm_.escape(bug_);
-        bug_.position = points_[index_];
+        if (++currentIndex_ + 1 == points_.size()) return swarm_.removeEscapedBug(bug_);
+        bug_.position = points_[currentIndex_];
         jump();
     }
 
     std::vector<Point> points_;
-    std::size_t index_ = 0;
+    std::size_t currentIndex_ = 0;
     Duration turnTime_ = 1s;  ///< A newcomer takes longer to find its bearings.
 };
 
@@ -263,8 +264,8 @@ void moveOverLinearPathNonConstantSpeed(Swarm& swarm, Bug& bug, double speedingA
 }
 
 void moveChildOverLinearPath(Swarm& swarm, Bug& bug, Point destination, std::optional<Duration> time) {
-    bug.setMover(
-        std::make_unique<StraightMover>(bug, destination, time, [&swarm, &bug] { swarm.escape(bug); }));
+    bug.setMover(std::make_unique<StraightMover>(bug, destination, time,
+                                                 [&swarm, &bug] { swarm.removeEscapedBug(bug); }));
 }
 
 void walkToHole(Bug& bug, Point entrance, std::function<void()> onArrival) {

@@ -74,7 +74,7 @@ void Swarm::destroyBugCompletely(Bug& bug) {
     killed(bug);
 }
 
-void Swarm::escape(Bug& bug) {
+void Swarm::removeEscapedBug(Bug& bug) {
     if (!bug.alive()) return;
     bug.remove();
     if (!bug.kind.isToy) field.lives.changeLives(-1);

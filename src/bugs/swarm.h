@@ -22,7 +22,7 @@ public:
     /// Where every kill ends: lets out what the bug held, scores it and removes it.
     void destroyBugCompletely(Bug& bug);
     /// Costs a life, unless the bug is a toy.
-    void escape(Bug& bug);
+    void removeEscapedBug(Bug& bug);
 
     Field& field;
     Spawners spawners{*this};

@@ -24,11 +24,11 @@ Tank::Tank(Swarm& swarm, Point at, TankSpeeds speeds)
       swarm_(swarm),
       field_(swarm.field),
       // Not a child, which would take touches for the tank.
-      shadow_(field_.layers.getHolesDisplayGroups().add<Image>(Picture{"tank_shadow.png", {150, 66}},
-                                                               at - Point{0, halfLength})),
+      shadowImage_(field_.layers.getHolesDisplayGroups().add<Image>(Picture{"tank_shadow.png", {150, 66}},
+                                                                    at - Point{0, halfLength})),
       speeds_(speeds) {
-    shadow_.toBack();
-    field_.physics.weld(shadow_, *this);
+    shadowImage_.toBack();
+    field_.physics.weld(shadowImage_, *this);
     onTouch = [this](const Touch& touch) { return handleTouch(touch); };
     addCollisionCircle();
     play();
@@ -37,12 +37,12 @@ Tank::Tank(Swarm& swarm, Point at, TankSpeeds speeds)
 
 void Tank::moveBox() {
     if (direction_ == Direction::down) {
-        if (position.y <= escapeLine + halfLength) return driveTo(position.y + speeds_.down);
+        if (position.y <= escapeLine + halfLength) return driveTo(position.y + speeds_.speed);
         field_.lives.changeLives(-numberOfHiddenBugs);
     } else if (position.y >= -halfLength) {
-        return driveTo(position.y - speeds_.back);
+        return driveTo(position.y - speeds_.reverseSpeed);
     }
-    leavePlay();
+    stopBoxMovement();
     remove();
 }
 
@@ -50,10 +50,10 @@ void Tank::driveTo(double y) {
     transition_ = field_.play.tween(*this, {.y = y, .time = 500ms, .onComplete = [this] { moveBox(); }});
 }
 
-void Tank::leavePlay() {
+void Tank::stopBoxMovement() {
     transition_.cancel();
     field_.physics.removeBody(*this);
-    shadow_.remove();
+    shadowImage_.remove();
     leftPlay();
 }
 
@@ -108,7 +108,7 @@ void Tank::wreck() {
     changeFrames({"tank_destroyed.png"});
     emittSmoke(field_, position, {.particleDuration = 5s, .initAlpha = 0.3});
     field_.score.updateScore(reward, position.y);
-    leavePlay();
+    stopBoxMovement();
     field_.CloudtransitionManager.add(*this, {.alpha = 0, .time = 3s, .onComplete = [this] { remove(); }});
 }
 
@@ -127,10 +127,10 @@ void Tank::takeIn(Bug& spy) {
 
 void Tank::rotateBoxAndMoveItUp() {
     direction_ = Direction::rotating;
-    shadow_.visible = false;
+    shadowImage_.visible = false;
     const auto driveBack = [this] {
         direction_ = Direction::up;
-        shadow_.visible = true;
+        shadowImage_.visible = true;
         addCollisionCircle();
         moveBox();
     };

@@ -12,9 +12,9 @@ class Swarm;
 
 /// In points a step, of which a tank takes two a second.
 struct TankSpeeds {
-    double down = 20;
+    double speed = 20;
     /// Once a spy has turned it.
-    double back = 12;
+    double reverseSpeed = 12;
 };
 
 /// A tank with four bugs inside, each of which costs a life if it gets through. Taps, a laser or a mine
@@ -38,7 +38,7 @@ public:
 private:
     void moveBox();
     void driveTo(double y);
-    void leavePlay();
+    void stopBoxMovement();
 
     bool handleTouch(const Touch& touch);
     void meet(PlacedTool& tool);
@@ -52,7 +52,7 @@ private:
 
     Swarm& swarm_;
     Field& field_;
-    Node& shadow_;
+    Node& shadowImage_;
     TankSpeeds speeds_;
     Direction direction_ = Direction::down;
     int hits_ = 20;

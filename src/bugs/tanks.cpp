@@ -11,17 +11,17 @@ void Tanks::addBox(Point at, TankSpeeds speeds) {
 
     Tank& tank = field.layers.getHolesDisplayGroups().add<Tank>(swarm_, at, speeds);
     tank.toBack();
-    moving_.add(tank);
+    movingBoxs_.add(tank);
     tank.hammerStruck.connect([this](Point spot) { hammerStruck(spot); });
     tank.leftPlay.connect([this, &tank] {
-        moving_.remove(tank);
+        movingBoxs_.remove(tank);
         if (empty()) swarm_.field.sounds.stopSound(TankChannel);
     });
 }
 
 Point Tanks::getMaxTankPosition() {
     Tank* lowest = nullptr;
-    for (Tank* tank : moving_.all()) {
+    for (Tank* tank : movingBoxs_.all()) {
         const bool open = tank->direction() == Tank::Direction::down && !tank->spyDirectedToIt;
         if (open && tank->position.y > (lowest ? lowest->position.y : -1)) lowest = tank;
     }

@@ -20,15 +20,15 @@ public:
     Point getMaxTankPosition();
 
     /// In the order they came.
-    [[nodiscard]] std::vector<Tank*> movingBoxs() const { return moving_.all(); }
-    [[nodiscard]] bool empty() const { return moving_.empty(); }
+    [[nodiscard]] std::vector<Tank*> movingBoxs() const { return movingBoxs_.all(); }
+    [[nodiscard]] bool empty() const { return movingBoxs_.empty(); }
 
     /// A tank has been hit with the hammer, there.
     Signal<Point> hammerStruck;
 
 private:
     Swarm& swarm_;
-    HandleList<Tank> moving_;
+    HandleList<Tank> movingBoxs_;
 };
 
 }  // namespace zandor

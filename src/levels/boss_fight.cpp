@@ -90,11 +90,13 @@ void BossFight::tick() {
 /// The way out is a zig-zag of these two moves, until the boss's centre is above the top edge.
 void BossFight::firstMove() {
     if (boss_->position.y <= -1) return winCheck.startCheckingIfWon(1s);
-    moveBoss({.position = boss_->position + Point{10, -10}, .time = 50ms, .onComplete = [this] { secondMove(); }});
+    moveBoss(
+        {.position = boss_->position + Point{10, -10}, .time = 50ms, .onComplete = [this] { secondMove(); }});
 }
 
 void BossFight::secondMove() {
-    moveBoss({.position = boss_->position + Point{-10, -10}, .time = 50ms, .onComplete = [this] { firstMove(); }});
+    moveBoss(
+        {.position = boss_->position + Point{-10, -10}, .time = 50ms, .onComplete = [this] { firstMove(); }});
 }
 
 }  // namespace zandor

@@ -71,7 +71,7 @@ TEST_F(TankTest, TheHammerHitsItAndTheBugsBeneath) {
 }
 
 TEST_F(TankTest, OnlyTheFirstLaserHurtsItAndAMineWrecksIt) {
-    const Handle<Tank> tank = addTank({160, -50}, {.down = 5});
+    const Handle<Tank> tank = addTank({160, -50}, {.speed = 5});
     game.use(Tool::Laser, {160, 60});
     game.use(Tool::Mine, {160, 330});
     game.wait(20s);

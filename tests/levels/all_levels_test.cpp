@@ -29,9 +29,9 @@ TEST_P(EveryLevel, LeftAloneRunsToItsWinWithNothingLeftStanding) {
     EXPECT_GE(game.all<Escaped>().size(), 40U) << "it was won before it had really begun";
 
     const Placement marker = game.drawn("golden_bug.png").at(0).placement;
-    const double progress = marker.centre.x + marker.size.width / 2 - ProgressBar::start;
-    EXPECT_GT(progress, 0.85 * ProgressBar::length);
-    EXPECT_LT(progress, ProgressBar::length + 0.001);
+    const double progress = marker.centre.x + marker.size.width / 2 - ProgressBar::startPosition;
+    EXPECT_GT(progress, 0.85 * ProgressBar::maxLevelTime);
+    EXPECT_LT(progress, ProgressBar::maxLevelTime + 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, EveryLevel, testing::ValuesIn(scriptedLevels()),

@@ -11,7 +11,7 @@ TEST(Kitchen, ClearingTheFloorEarlyDoesNotSpareThePlayerTheLastRobots) {
     Level& level = game.openLevel(31);
     level.field.lives.setLives(10'000);
     ASSERT_TRUE(game.waitUntil([&] { return !game.all<WinCheckStarted>().empty(); }, 200s));
-    while (!level.swarm.empty()) level.swarm.escape(*level.swarm.getActiveBugsTable().front());
+    while (!level.swarm.empty()) level.swarm.removeEscapedBug(*level.swarm.getActiveBugsTable().front());
 
     game.wait(1100ms);
 

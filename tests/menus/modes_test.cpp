@@ -61,7 +61,9 @@ TEST_F(Modes, TheKillAfterAFullBarBuysTenSecondsAndAnEscapeEmptiesTheBar) {
     EXPECT_TRUE(player.shows("1:10"));
     EXPECT_EQ(player.timesPlayed(Sound::timeBonus), 1);
 
-    const auto letOneEscape = [this] { player.level()->swarm.escape(*player.spawn(lBugT1, {160, 100})); };
+    const auto letOneEscape = [this] {
+        player.level()->swarm.removeEscapedBug(*player.spawn(lBugT1, {160, 100}));
+    };
     letOneEscape();
     EXPECT_EQ(player.timesPlayed(Sound::bugEscped), 0);
     kill(10);

@@ -84,11 +84,8 @@ void Boss::checkBossCollision() {
 }
 
 void Boss::protect(Duration time) {
-    if (!isProtected()) blink();
-    field_.timers.performAfterDelay(time, [this] {
-        blink_.cancel();
-        alpha = 1;
-    });
+    if (!isProtected()) dissolve();
+    field_.timers.performAfterDelay(time, [this] { cancelBossEffect(); });
 }
 
 void Boss::doGenerateEffect() {
@@ -112,10 +109,15 @@ void Boss::takeDamage(PlacedTool& tool) {
     if (damage.protection > 0ms && (damage.forced || stageNumber != stageCount)) protect(damage.protection);
 }
 
-void Boss::blink() {
-    const auto Appear = [this] { fadeTo(1, [this] { blink(); }); };
+void Boss::dissolve() {
+    const auto Appear = [this] { fadeTo(1, [this] { dissolve(); }); };
     const auto Hide = [this, Appear] { fadeTo(0, Appear); };
     fadeTo(0, Hide);
+}
+
+void Boss::cancelBossEffect() {
+    field_.bossEffecttransitionManager.cancelAll();
+    alpha = 1;
 }
 
 void Boss::fadeTo(double opacity, std::function<void()> next) {

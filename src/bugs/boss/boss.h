@@ -51,7 +51,9 @@ public:
 
 private:
     void takeDamage(PlacedTool& tool);
-    void blink();
+    /// Starts a blink, which goes round until `cancelBossEffect`.
+    void dissolve();
+    void cancelBossEffect();
     void fadeTo(double opacity, std::function<void()> next);
     void showOnce(Frames frames);
 

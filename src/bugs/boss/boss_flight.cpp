@@ -9,21 +9,21 @@ BossFlight::BossFlight(Field& field, Boss& boss, const Route& entry, Loops loops
     : AllLoopsList(std::move(loops)), field_(field), boss_(boss), route_(entry.draw(field.random)) {
     drawNextLoop();
     boss.position = route_.front().position;
-    arrive();
+    startBossMovement();
 }
 
-void BossFlight::arrive() {
+void BossFlight::startBossMovement() {
     if (BeginEnded_ && boss_.isBeaten()) return;
-    const DelayPoint& point = route_[stop_];
+    const DelayPoint& point = route_[stopPointNumber_];
     if (point.action) point.action();
 
-    if (stop_ + 1 == route_.size()) {
+    if (stopPointNumber_ + 1 == route_.size()) {
         if (BeginEnded_) drawNextLoop();
         next_ = field_.timers.performAfterDelay(point.delay, [this] {
-            route_ = std::move(nextLoop_);
-            stop_ = 0;
+            route_ = std::move(LoopPoints_);
+            stopPointNumber_ = 0;
             BeginEnded_ = true;
-            arrive();
+            startBossMovement();
         });
     } else if (boss_.position == point.position) {
         next_ = field_.timers.performAfterDelay(point.delay, [this] { moveBossOverLinearPath(); });
@@ -33,18 +33,18 @@ void BossFlight::arrive() {
 }
 
 void BossFlight::moveBossOverLinearPath() {
-    const DelayPoint& next = route_[stop_ + 1];
+    const DelayPoint& next = route_[stopPointNumber_ + 1];
     const Duration time = computeChildsSpeed(boss_.position, next.position, next.speed);
     const auto onArrival = [this] {
-        ++stop_;
-        arrive();
+        ++stopPointNumber_;
+        startBossMovement();
     };
     next_ = field_.BosstransitionManager.add(
         boss_, {.position = next.position, .time = time, .onComplete = onArrival});
 }
 
 void BossFlight::drawNextLoop() {
-    nextLoop_ = field_.random.pick(AllLoopsList).draw(field_.random);
+    LoopPoints_ = field_.random.pick(AllLoopsList).draw(field_.random);
 }
 
 }  // namespace zandor

@@ -27,15 +27,16 @@ public:
     Loops AllLoopsList;
 
 private:
-    void arrive();
+    /// Goes on from the stop that the boss has come to.
+    void startBossMovement();
     void moveBossOverLinearPath();
     void drawNextLoop();
 
     Field& field_;
     Boss& boss_;
     DelayPoints route_;
-    DelayPoints nextLoop_;
-    std::size_t stop_ = 0;  ///< The one that the boss stands on or last left.
+    DelayPoints LoopPoints_;           ///< The loop that comes after `route_`.
+    std::size_t stopPointNumber_ = 0;  ///< From 0: the one that the boss stands on or last left.
     bool BeginEnded_ = false;
     ScopedTask next_;  ///< The wait or the leg under way.
 };

@@ -10,20 +10,32 @@ LaserEye::LaserEye(Field& field) : Clip(field.play, {"closed.png"}, {36, 36}, {6
 
 void LaserEye::doLaserEffect(Point target, Beam beam) {
     if (beam == Beam::blue) {
-        open({"closed.png", "half_blue.png", "full_blue.png", "half_blue.png"});
+        OpenBlueEye();
         field_.sounds.playSound(Sound::blueLaser);
         drawBeam(target, {0, 0, 255});
     } else {
-        open({"closed.png", "half_red.png", "full_red.png", "half_red.png", "closed.png"});
+        OpenRedEye();
         field_.sounds.playSound(Sound::redLaser);
         drawBeam(target, {255, 0, 0});
     }
+    CloseEye();
+}
+
+void LaserEye::OpenBlueEye() {
+    open({"closed.png", "half_blue.png", "full_blue.png", "half_blue.png"});
+}
+
+void LaserEye::OpenRedEye() {
+    open({"closed.png", "half_red.png", "full_red.png", "half_red.png", "closed.png"});
 }
 
 void LaserEye::open(Frames frames) {
     changeFrames(std::move(frames));
     visible = true;
     play({.loop = 1});
+}
+
+void LaserEye::CloseEye() {
     field_.timers.performAfterDelay(1s, [this] { visible = false; });
 }
 

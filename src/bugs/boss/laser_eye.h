@@ -17,7 +17,11 @@ public:
     void doLaserEffect(Point target, Beam beam);
 
 private:
+    void OpenBlueEye();
+    void OpenRedEye();
     void open(Frames frames);
+    /// A second from now.
+    void CloseEye();
     void drawBeam(Point target, Colour colour);
 
     Field& field_;

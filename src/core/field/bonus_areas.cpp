@@ -22,8 +22,8 @@ void addScoreFlasher(Field& field, int factor, double bandStart) {
 }  // namespace
 
 void addScoreFlashers(Field& field) {
-    addScoreFlasher(field, 2, field.score.bands.doubleScore);
-    addScoreFlasher(field, 3, field.score.bands.tripleScore);
+    addScoreFlasher(field, 2, field.score.bands.doubleScoreBand);
+    addScoreFlasher(field, 3, field.score.bands.tripleScoreBand);
 }
 
 void showBonusAreaDescription(Field& field) {
@@ -31,8 +31,8 @@ void showBonusAreaDescription(Field& field) {
         field.layers.getEffectDG().add<Text>(std::move(text), inkText(20),
                                              field.layout.text({contentCentre.x, y}));
     };
-    label("Bonus Area 1", field.score.bands.doubleScore + 40);
-    label("Bonus Area 2", field.score.bands.tripleScore + 35);
+    label("Bonus Area 1", field.score.bands.doubleScoreBand + 40);
+    label("Bonus Area 2", field.score.bands.tripleScoreBand + 35);
 }
 
 }  // namespace zandor

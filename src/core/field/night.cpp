@@ -12,7 +12,7 @@ void Night::setNightMode(const NightBands& specs, Duration fadeTime) {
         if (spec.lightSpot) band.mask = Mask{"light.png", spec.rotation};
         band.alpha = 0;
         field_.NighttransitionManager.add(band, {.alpha = 1, .time = fadeTime});
-        bands_.push_back(&band);
+        nightLayerRectangles_.push_back(&band);
         top += bandSize.height;
     }
 }

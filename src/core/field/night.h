@@ -25,11 +25,11 @@ public:
 
     void setNightMode(const NightBands& specs, Duration fadeTime);
     /// Empty by day.
-    [[nodiscard]] const std::vector<Rectangle*>& getNightLayers() const { return bands_; }
+    [[nodiscard]] const std::vector<Rectangle*>& getNightLayers() const { return nightLayerRectangles_; }
 
 private:
     Field& field_;
-    std::vector<Rectangle*> bands_;
+    std::vector<Rectangle*> nightLayerRectangles_;
 };
 
 }  // namespace zandor

@@ -5,7 +5,7 @@
 namespace zandor {
 
 void Score::updateScore(int points, double y) {
-    const int factor = y > bands.tripleScore ? 3 : y > bands.doubleScore ? 2 : 1;
+    const int factor = y > bands.tripleScoreBand ? 3 : y > bands.doubleScoreBand ? 2 : 1;
     if (factor > 1) bandScored(factor);
     add(points * factor);
 }

@@ -11,8 +11,8 @@ class Score {
 public:
     /// A kill below one of these lines counts double or triple.
     struct Bands {
-        double doubleScore;
-        double tripleScore;
+        double doubleScoreBand;
+        double tripleScoreBand;
     };
 
     explicit Score(std::string_view platformName)

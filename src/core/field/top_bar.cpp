@@ -17,7 +17,8 @@ TopBar::TopBar(Field& field, Style style, int steps) : field_(field), view_(fiel
     if (!child) {
         const Picture marker =
             style == Style::boss ? Picture{"boss_head.png", {24, 20}} : Picture{"golden_bug.png", {20, 21}};
-        progressBar_.emplace(view_.add<Image>(marker, Point{ProgressBar::start, 17}, anchor::right), steps);
+        progressBar_.emplace(view_.add<Image>(marker, Point{ProgressBar::startPosition, 17}, anchor::right),
+                             steps);
     }
 
     onPhase(addTouchArea(view_, Box::around({298, 16}, {80, 32})), TouchPhase::ended,

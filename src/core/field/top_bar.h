@@ -10,24 +10,29 @@ namespace zandor {
 class ProgressBar {
 public:
     /// The marker crosses the scale in `steps` steps.
-    ProgressBar(Node& marker, int steps) : marker_(marker), maxLength_(steps) {}
+    ProgressBar(Node& marker, int steps) : progressIcon_(marker), maxLength_(steps) {}
 
-    void doTimeStep() { marker_.position.x += stepValue(); }
+    void doTimeStep() { progressIcon_.position.x += stepValue(); }
     /// Puts the marker so many steps from the start, at most at the end.
-    void doTimeStep(int steps) { marker_.position.x = start + stepValue() * std::min(steps, maxLength_); }
+    void doTimeStep(int steps) {
+        progressIcon_.position.x = startPosition + stepValue() * std::min(steps, maxLength_);
+    }
 
-    [[nodiscard]] double stepsLeft() const { return (start + length - marker_.position.x) / stepValue(); }
+    [[nodiscard]] double stepsLeft() const {
+        return (startPosition + maxLevelTime - progressIcon_.position.x) / stepValue();
+    }
     [[nodiscard]] int maxLength() const { return maxLength_; }
     /// The marker stays where it is; only its later steps change.
     void setMaxLength(int steps) { maxLength_ = steps; }
 
-    static constexpr double start = 150;
-    static constexpr double length = 94;
+    /// Where the scale begins and how long it is, in points.
+    static constexpr double startPosition = 150;
+    static constexpr double maxLevelTime = 94;
 
 private:
-    [[nodiscard]] double stepValue() const { return length / maxLength_; }
+    [[nodiscard]] double stepValue() const { return maxLevelTime / maxLength_; }
 
-    Node& marker_;
+    Node& progressIcon_;
     int maxLength_;
 };
 

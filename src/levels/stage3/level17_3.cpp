@@ -14,7 +14,7 @@ void level17_3(Script& level) {
     level.during(35, 40).jumper(jumberBug, 5).stream("4path", {fly_2h}, dashNow);
 
     const Pace file{.count = 8, .speed = high, .every = 300ms};
-    level.at(45).tank(240, {.down = 20, .back = 5}).tank(70, {.down = 25, .back = 5});
+    level.at(45).tank(240, {.speed = 20, .reverseSpeed = 5}).tank(70, {.speed = 25, .reverseSpeed = 5});
     level.at(54).wave(columns(ironBug, {{50, file}, {70, file}, {90, file}}));
     level.at(57).wave(columns(ironBug, {{200, file}, {220, file}, {240, file}, {260, file}, {280, file}}));
 
@@ -23,7 +23,7 @@ void level17_3(Script& level) {
     level.during(97, 103).stream("LinearPath", {mBugT2}, boltNow).stream("1path", {fly}, marchNow);
     level.during(104, 120).stream("1path", {lBugT1}, march).stream("1path", {lBugT2}, march);
 
-    level.at(120).tank(240, {.down = 30, .back = 6}).tank(70, {.down = 30, .back = 6});
+    level.at(120).tank(240, {.speed = 30, .reverseSpeed = 6}).tank(70, {.speed = 30, .reverseSpeed = 6});
     level.during(133, 162).stream("1path", {lBugT1}, march);
     level.during(133, 162).stream("2path", {mBugT2}, {.speed = extraHigh, .every = 500ms});
     level.during(133, 162).stream("3path", {mBug}, dash).stream("1path", {fly_2h}, marchNow);

@@ -24,7 +24,7 @@ void level18_3(Script& level) {
 
     level.during(0, 10).even().stream("4path", {eggyBug}, dash);
     level.during(5, 10).jumper(jumberBug, 3).stream("3path", {fly}, dash);
-    level.at(15).tank(240, {.down = 20, .back = 5});
+    level.at(15).tank(240, {.speed = 20, .reverseSpeed = 5});
 
     level.at(25, 40).wave(leftFlank(fly_2h, high));
     level.at(26).wave(rightFlank(sardeen, 8, high));
@@ -37,13 +37,13 @@ void level18_3(Script& level) {
     level.during(65, 95).stream("1path", {eggyBug}, dash).stream("2path", {ironBug}, dashSoon);
     level.during(65, 95).stream("2path", {mBug}, dash).stream("LinearPath", {mBugT2}, dashNow);
 
-    level.at(100).tank(240, {.down = 25, .back = 15}).tank(70, {.down = 25, .back = 15});
+    level.at(100).tank(240, {.speed = 25, .reverseSpeed = 15}).tank(70, {.speed = 25, .reverseSpeed = 15});
     level.during(104, 157).stream("1path", {lBugT1}, march);
     level.during(104, 157).stream("2path", {lBugT2}, {.speed = high, .every = 500ms});
     level.during(145, 157).stream("2path", {fly}, {.speed = high, .every = 700ms});
 
     level.during(166, 198).even().stream("1path", {lBugT1}, march).stream("1path", {lBugT2}, march);
-    level.at(167).tank(240, {.down = 25, .back = 6}).tank(70, {.down = 25, .back = 6});
+    level.at(167).tank(240, {.speed = 25, .reverseSpeed = 6}).tank(70, {.speed = 25, .reverseSpeed = 6});
     level.during(180, 198).even().stream("2path", {mBugT2}, dashSoon).stream("3path", {mBug}, dash);
     level.during(180, 198).even().stream("2path", {sardeen}, marchNow);
 

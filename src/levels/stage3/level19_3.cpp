@@ -15,7 +15,7 @@ void level19_3(Script& level) {
 
     level.during(0, 30).even().stream("3path", {invisibleBug}, dash);
     level.during(16, 30).even().jumper(jumberBug, 3).stream("3path", {fly}, dash);
-    level.at(35).tank(160, {.down = 20, .back = 5});
+    level.at(35).tank(160, {.speed = 20, .reverseSpeed = 5});
 
     level.at(40).earthquake(40s);
     level.during(51, 84).every(3).stream("4path", {mBugT2}, dash).stream("3path", {lBugT1}, dash);
@@ -23,7 +23,7 @@ void level19_3(Script& level) {
 
     level.at(86).night(moonset, 90s);
     level.during(87, 114).every(3).stream("3path", {mBugT2}, dash).stream("2path", {lBugT1}, marchNow);
-    level.at(122).tank(240, {.down = 25, .back = 6}).tank(70, {.down = 25, .back = 6});
+    level.at(122).tank(240, {.speed = 25, .reverseSpeed = 6}).tank(70, {.speed = 25, .reverseSpeed = 6});
     level.at(128).stream("3path", {mBug}, march).stream("2path", {lBugT2}, marchNow);
     level.during(139, 165).stream("2path", {eggyBug}, dash).stream("2path", {mBug}, dash);
     level.during(140, 164).even().line({155, -5}, robotBug, {.speed = 70ms, .every = 800ms});
