@@ -87,16 +87,18 @@ void BossFight::tick() {
     ++tick_;
 }
 
-/// The way out is a zig-zag of these two moves, until the boss's centre is above the top edge.
+/// The way out is these two moves in turn.
 void BossFight::firstMove() {
-    if (boss_->position.y <= -1) return winCheck.startCheckingIfWon(1s);
-    moveBoss(
-        {.position = boss_->position + Point{10, -10}, .time = 50ms, .onComplete = [this] { secondMove(); }});
+    zigZag(+10, [this] { secondMove(); });
 }
 
 void BossFight::secondMove() {
-    moveBoss(
-        {.position = boss_->position + Point{-10, -10}, .time = 50ms, .onComplete = [this] { firstMove(); }});
+    zigZag(-10, [this] { firstMove(); });
+}
+
+void BossFight::zigZag(double sway, std::function<void()> next) {
+    if (boss_->position.y <= -1) return winCheck.startCheckingIfWon(1s);
+    moveBoss({.position = boss_->position + Point{sway, -10}, .time = 50ms, .onComplete = std::move(next)});
 }
 
 }  // namespace zandor

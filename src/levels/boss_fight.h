@@ -64,6 +64,8 @@ private:
     void tick();
     void firstMove();
     void secondMove();
+    /// One move up and aside; once the boss is above the top edge, the win check instead.
+    void zigZag(double sway, std::function<void()> next);
 
     int stage_;
     int tick_ = 0;
