@@ -32,8 +32,8 @@ public:
 
     /// A bug that is stuck or a tank that stands for good would make a level endless.
     void expectTheLevelToEnd() {
-        if (!isRunning() || game_.game.currentLevelNumber < 0 || isBossLevel(game_.game.currentLevelNumber))
-            return;
+        const int number = game_.game.currentLevelNumber;
+        if (!isRunning() || number < 0 || isBossLevel(number)) return;
         game_.level()->field.lives.setLives(10'000);
         EXPECT_TRUE(game_.waitUntil([this] { return !isRunning(); }, 10min)) << game_.scene();
     }

@@ -1,5 +1,7 @@
 #include "drive/random_player.h"
 
+#include "bugs/boss/boss.h"
+
 namespace zandor {
 namespace {
 
@@ -53,12 +55,14 @@ void RandomPlayer::openAnyLevel() {
 }
 
 std::vector<RandomPlayer::Move> RandomPlayer::chooseHabits() {
-    constexpr std::array<std::pair<Move, int>, 9> usualWeights{{
+    constexpr std::array<std::pair<Move, int>, 11> usualWeights{{
         {&RandomPlayer::pressOnField, 60},
         {&RandomPlayer::pressOnToolbar, 15},
         {&RandomPlayer::dragOnField, 10},
         {&RandomPlayer::stirFinger, 20},
         {&RandomPlayer::releaseAnyBug, 10},
+        {&RandomPlayer::wearDownBoss, 10},
+        {&RandomPlayer::meddleWithTanks, 3},
         {&RandomPlayer::pressAnyButton, 3},
         {&RandomPlayer::pressAnywhere, 3},
         {&RandomPlayer::interrupt, 1},
@@ -156,6 +160,29 @@ void RandomPlayer::releaseAnyBug() {
     game_.spawn(kind, at, random_.pick(std::array{slow, high, extraHigh}));
 }
 
+void RandomPlayer::meddleWithTanks() {
+    if (!game_.level() || !game_.level()->field.gameIsActive()) return;
+    Tanks& tanks = game_.level()->tanks;
+    const std::vector<Tank*> moving = tanks.movingBoxs();
+    if (moving.size() < 2 && oneIn(2)) return tanks.addBox({random_.real(70, 250), 0});
+    if (moving.empty()) return;
+
+    const Box tank = random_.pick(moving)->screenBounds();
+    if (oneIn(3)) {
+        game_.spawn(spyBug, pointIn(tank));
+    } else {
+        for (int i = 0; i < 12; ++i) press(pointIn(tank));
+    }
+}
+
+/// Touches alone would seldom see the later rounds of a fight, let alone its end.
+void RandomPlayer::wearDownBoss() {
+    Boss* boss = game_.level() ? game_.level()->boss() : nullptr;
+    if (!boss || !game_.level()->field.gameIsActive()) return;
+    if (oneIn(20)) boss->hits += random_.between(0, boss->maxHits / 2);
+    press(pointIn(boss->screenBounds()));
+}
+
 void RandomPlayer::touch(TouchPhase phase, Point at, int finger) {
     ++eventsSent_;
     game_.platform.touch({phase, at, finger});
@@ -175,7 +202,9 @@ Point RandomPlayer::aimAt(const Node& root) {
 
 Point RandomPlayer::aimAtField() {
     if (!game_.level()) return aimAt(*game_.platform.overlay.parent());
-    return aimAt(game_.level()->field.layers.getBackgroundDisplayGroup());
+    // Bugs outnumber the bosses, tanks and covers, which share a layer.
+    const Layers& layers = game_.level()->field.layers;
+    return aimAt(oneIn(5) ? layers.getHolesDisplayGroups() : layers.getBackgroundDisplayGroup());
 }
 
 Point RandomPlayer::pointIn(Box box) {

@@ -8,7 +8,7 @@
 namespace zandor {
 
 /// Plays with no wish to win, to find what breaks. Blind taps would never leave the first levels, so it
-/// aims at what takes touches, and takes short cuts to any scene, basket, bug and moment of a level.
+/// aims at what takes touches, and takes short cuts to any scene, basket, foe and moment of a level.
 class RandomPlayer {
 public:
     RandomPlayer(HeadlessGame& game, std::uint64_t seed) : game_(game), random_(seed) {}
@@ -42,6 +42,8 @@ private:
     void lookAway();
     void interrupt();
     void releaseAnyBug();
+    void meddleWithTanks();
+    void wearDownBoss();
 
     void touch(TouchPhase phase, Point at, int finger = 0);
     void press(Point at);
