@@ -43,7 +43,7 @@ void Crowd::bear(std::size_t place) {
     members_[place] = bug;
 
     // Just short of its escape, which would cost a life.
-    field.play.after(bug.speed * (path.points.size() - 1) - 1ms, [this, place] {
+    field.plain.after(bug.speed * (path.points.size() - 1) - 1ms, [this, place] {
         members_[place]->remove();
         bear(place);
     });

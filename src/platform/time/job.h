@@ -30,6 +30,9 @@ struct Motion {
 struct Job {
     [[nodiscard]] bool pending() const { return !over && !owner.gone(); }
 
+    // What every step reads lies together, to take few lines of the processor's cache.
+    std::function<void()> callback;
+    int callsLeft = 1;
     bool over = false;
     Watch owner;
     std::chrono::microseconds due{};
@@ -38,8 +41,6 @@ struct Job {
     Timeline* home = nullptr;
     std::uint64_t order = 0;
     std::chrono::microseconds period{};
-    int callsLeft = 1;
-    std::function<void()> callback;
 };
 
 }  // namespace zandor

@@ -56,7 +56,7 @@ Task Timeline::every(Duration period, Callback callback, int calls) {
 Task Timeline::everyFrame(Callback callback) {
     const JobPointer job = makeJob();
     job->callback = std::move(callback);
-    frameListeners_.push_back(job);
+    frameListeners_->push_back(job);
     return Task{job};
 }
 
@@ -94,7 +94,7 @@ void Timeline::resume() {
 void Timeline::cancelAll() {
     for (const Entry& entry : queue_) entry.job->over = true;
     for (const JobPointer& job : parked_) job->over = true;
-    for (const JobPointer& job : frameListeners_) job->over = true;
+    for (const JobPointer& job : *frameListeners_) job->over = true;
     queue_.clear();
     parked_.clear();
 }
@@ -186,25 +186,23 @@ void Timeline::fireNext() {
 void Timeline::moveTweens() {
     if (paused()) return;
     const std::chrono::microseconds time = now();
-    auto kept = tweens_.begin();
-    for (JobPointer& job : tweens_) {
-        if (!job->pending()) continue;
+    std::erase_if(tweens_, [](const JobPointer& job) { return !job->pending(); });
+    for (const JobPointer& job : tweens_) {
         const Motion& motion = job->motion;
         moveAlong(motion, motion.easing(Duration{time - motion.start} / (job->due - motion.start)));
-        kept++->swap(job);
     }
-    tweens_.erase(kept, tweens_.end());
 }
 
 void Timeline::sendFrame() {
     const Watch self{*this};
-    const std::size_t count = frameListeners_.size();  // Those who join now begin with the next frame.
+    const auto listeners = frameListeners_;
+    std::erase_if(*listeners, [](const JobPointer& job) { return !job->pending(); });
+    const std::size_t count = listeners->size();  // Those who join now begin with the next frame.
     for (std::size_t i = 0; i < count && !paused(); ++i) {
-        const JobPointer job = frameListeners_[i];
-        if (job->pending()) job->callback();
+        const Job& job = *(*listeners)[i];
+        if (job.pending()) job.callback();
         if (self.gone()) return;
     }
-    std::erase_if(frameListeners_, [](const JobPointer& job) { return !job->pending(); });
 }
 
 }  // namespace zandor

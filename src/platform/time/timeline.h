@@ -94,7 +94,8 @@ private:
     std::vector<Entry> queue_;
     std::vector<JobPointer> parked_;  ///< Their `due` is the time they have left.
     std::vector<JobPointer> tweens_;
-    std::vector<JobPointer> frameListeners_;
+    /// Shared with `sendFrame`, since a listener may destroy the timeline.
+    std::shared_ptr<std::vector<JobPointer>> frameListeners_ = std::make_shared<std::vector<JobPointer>>();
 };
 
 }  // namespace zandor
