@@ -15,10 +15,11 @@ constexpr Duration gathering = 5s;
 
 }  // namespace
 
-Crowd::Crowd(HeadlessGame& game, std::size_t size) : game_(game), level_(*game.level()), members_(size) {
+Crowd::Crowd(HeadlessGame& game, std::size_t size)
+    : game_(game), level_(*game.level()), members_(size), births_(game.platform.clock) {
     Field& field = level_.field;
     for (std::size_t place = 0; place < size; ++place) {
-        field.play.after(gathering * field.random.real(0, 1), [this, place] { bear(place); });
+        births_.after(gathering * field.random.real(0, 1), [this, place] { bear(place); });
     }
     game.wait(gathering);
 }

@@ -33,6 +33,7 @@ private:
     HeadlessGame& game_;
     Level& level_;
     std::vector<Handle<Bug>> members_;
+    Timeline births_;
 };
 
 }  // namespace zandor

@@ -10,10 +10,21 @@
 namespace zandor {
 namespace {
 
-// Six tools: a round one and a square one in each of three rows.
-constexpr std::array<Point, 3> roundTools{{{80, 120}, {240, 240}, {80, 360}}};
-constexpr std::array<Point, 3> squareTools{{{240, 120}, {80, 240}, {240, 360}}};
-constexpr Size toolSize{80, 80};
+struct Sensor {
+    Point at;
+    Size size;
+    bool round = false;
+};
+
+/// The shapes of six of the game's tools.
+constexpr std::array<Sensor, 6> sensors{{
+    {{80, 120}, {160, 160}, true},  // Fire
+    {{240, 120}, {48, 48}},         // Poison
+    {{160, 215}, {264, 6}},         // Laser
+    {{80, 330}, {160, 160}},        // Bomb
+    {{240, 330}, {160, 160}},       // The tower's ring
+    {{160, 430}, {70, 70}, true},   // Saw
+}};
 
 /// Both sides tell how many contacts began in a step, which shows that they do the same work.
 void reportContacts(benchmark::State& state, double contacts) {
@@ -24,14 +35,14 @@ void gameStep(benchmark::State& state) {
     HeadlessGame game;
     Level& level = game.openEmptyLevel();
     double contacts = 0;
-    const auto addTool = [&](Point at, decltype(BodySpec::shape) shape) {
-        level.field.physics.addBody(level.field.layers.getEffectDG().add(toolSize, at, anchor::centre),
-                                    {std::move(shape), toolFilter, [&](ContactPhase phase, Node&) {
-                                         if (phase == ContactPhase::began) ++contacts;
-                                     }});
+    const auto count = [&](ContactPhase phase, Node&) {
+        if (phase == ContactPhase::began) ++contacts;
     };
-    for (const Point at : roundTools) addTool(at, CircleShape{toolSize.width / 2});
-    for (const Point at : squareTools) addTool(at, BoxShape{});
+    for (const auto& [at, size, round] : sensors) {
+        BodySpec spec{.filter = toolFilter, .onContact = count};
+        if (round) spec.shape = CircleShape{size.width / 2};
+        level.field.physics.addBody(level.field.layers.getEffectDG().add(size, at, anchor::centre), spec);
+    }
     const Crowd crowd{game, static_cast<std::size_t>(state.range())};
 
     contacts = 0;
@@ -56,10 +67,12 @@ public:
     explicit BareWorld(const std::vector<Crowd::Pose>& poses) {
         world_.SetAllowSleeping(false);  // Being moved by hand does not wake a body.
         world_.SetContactListener(this);
-        b2CircleShape circle;
-        circle.m_radius = metres(toolSize.width / 2);
-        for (const Point at : roundTools) add(b2_staticBody, at, circle, toolFilter);
-        for (const Point at : squareTools) add(b2_staticBody, at, boxOf(toolSize), toolFilter);
+        for (const auto& [at, size, round] : sensors) {
+            b2CircleShape circle;
+            circle.m_radius = metres(size.width / 2);
+            round ? add(b2_staticBody, at, circle, toolFilter)
+                  : add(b2_staticBody, at, boxOf(size), toolFilter);
+        }
         for (const Crowd::Pose& pose : poses) {
             bugs_.push_back(add(b2_dynamicBody, pose.position, boxOf(pose.size), bugFilter));
         }

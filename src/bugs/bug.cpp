@@ -18,8 +18,8 @@ Bug::Bug(Swarm& swarm, const BugKind& bugKind, Point at, int serial)
       hits(kind.hits),
       isCan(kind.isCan),
       numOfChilds(kind.numOfChilds),
-      swarm_(swarm),
-      field_(swarm.field) {
+      field_(swarm.field),
+      swarm_(swarm) {
     play();
     if (kind.isInvisible) dissolve();
 }

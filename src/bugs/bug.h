@@ -66,8 +66,6 @@ public:
     /// Counts up from 1 in each level.
     const int id;
     int hits;
-    /// The time of one step, for the movers that go in steps.
-    Duration speed = slow;
 
     // What its death brings; whatever kills it may change these first.
     int score = 1;
@@ -85,6 +83,9 @@ public:
     /// The anteater has hold of it.
     bool isEscapedFromAntEater = false;
 
+    /// The time of one step, for the movers that go in steps.
+    Duration speed = slow;
+
 private:
     void processWormBugFirstHit();
     void getWormBugMovementBack();
@@ -92,13 +93,13 @@ private:
     void holdChanged();
     void dissolve();
 
-    Swarm& swarm_;
     Field& field_;
+    Degrees previousAngle_ = 1_deg;
+    ScopedTask transition_;
+    std::unique_ptr<Mover> mover_;
+    Swarm& swarm_;
     bool frozen_ = false;
     bool underNet_ = false;
-    Degrees previousAngle_ = 1_deg;
-    std::unique_ptr<Mover> mover_;
-    ScopedTask transition_;
     ScopedTask uncurling_;
     ScopedTask fading_;
 };

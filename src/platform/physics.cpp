@@ -15,100 +15,97 @@ b2Vec2 toBox2D(Point point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y)};
 }
 
-struct Outline {
-    std::unique_ptr<b2Shape> shape;
-    double radius = 0;  ///< Of the circle around the node's position that holds the shape.
-};
-
-Outline circleOutline(double radius) {
-    auto circle = std::make_unique<b2CircleShape>();
-    circle->m_radius = static_cast<float>(radius);
-    return {std::move(circle), radius};
+std::vector<Point> cornersOf(Box box) {
+    return {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
 }
 
-Outline polygonOutline(const std::vector<Point>& corners) {
-    std::vector<b2Vec2> vertices;
-    double radius = 0;
-    for (const Point corner : corners) {
-        vertices.push_back(toBox2D(corner));
-        radius = std::max(radius, length(corner));
+/// Of the circle around the node's position that holds the corners.
+double reachOf(const std::vector<Point>& corners) {
+    return length(std::ranges::max(corners, {}, length));
+}
+
+std::unique_ptr<b2Shape> makeShape(const std::vector<Point>& corners, double radius) {
+    if (corners.empty()) {
+        auto circle = std::make_unique<b2CircleShape>();
+        circle->m_radius = static_cast<float>(radius);
+        return circle;
     }
+    std::vector<b2Vec2> vertices(corners.size());
+    std::ranges::transform(corners, vertices.begin(), toBox2D);
     auto polygon = std::make_unique<b2PolygonShape>();
     polygon->Set(vertices.data(), static_cast<int32>(vertices.size()));
-    return {std::move(polygon), radius};
-}
-
-Outline boxOutline(Box box) {
-    return polygonOutline(
-        {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}});
-}
-
-b2Transform poseOf(const Node& node) {
-    return {toBox2D(node.position), b2Rot{static_cast<float>(node.rotation.radians())}};
+    return polygon;
 }
 
 }  // namespace
 
-struct Physics::Body : Tracked {
-    struct Touching {
-        std::uint64_t id;
-        Handle<Body> body;
-    };
-
-    using Tracked::retire;
-    [[nodiscard]] bool present() const { return node && alive(); }
-
-    Handle<Node> node;
-    Outline outline;
-    CollisionFilter filter;
-    std::function<void(ContactPhase, Node&)> onContact;
-    std::uint64_t id = 0;
-    std::vector<Touching> touching;  ///< In order of id; kept for listening bodies only.
+/// A polygon within `radius` of the node's position or, without corners, that whole circle.
+struct Physics::Outline {
+    std::vector<Point> corners;
+    double radius;
+    std::unique_ptr<b2Shape> shape;
 };
 
-struct Physics::Reach {
-    [[nodiscard]] bool mayMeet(const Reach& other) const {
+/// Bodies lie side by side and hold a copy of their pose, since every listener goes through all of them.
+struct Physics::Body {
+    /// The rough test, which settles nearly every pair.
+    [[nodiscard]] bool mayMeet(const Body& other) const {
         const Point gap = other.centre - centre;
         const double reach = radius + other.radius;
         return gap.x * gap.x + gap.y * gap.y <= reach * reach && (filter.category & other.filter.mask) != 0 &&
-               (other.filter.category & filter.mask) != 0;
+               (other.filter.category & filter.mask) != 0 && other.id != id;
+    }
+
+    [[nodiscard]] b2Transform pose() const {
+        return {toBox2D(centre), b2Rot{static_cast<float>(rotation.radians())}};
     }
 
     Point centre;
+    Degrees rotation;
     double radius;
     CollisionFilter filter;
-    bool listens;
+    BodyId id;
+    const b2Shape* shape;
+    Handle<Node> node;
+};
+
+struct Physics::Listener {
+    BodyId body;
+    std::function<void(ContactPhase, Node&)> onContact;
+    std::vector<BodyId> touching;  ///< In order of id.
 };
 
 struct Physics::Contact {
     ContactPhase phase;
-    Body* listener;
-    Body* other;
+    const Listener* listener;
+    BodyId other;
 };
 
 Physics::Physics() = default;
 Physics::~Physics() = default;
 
 void Physics::addBody(Node& node, BodySpec spec) {
-    auto body = std::make_unique<Body>();
-    body->node = node;
-    body->outline =
-        std::visit(Overloaded{
-                       [&](BoxShape) { return boxOutline(node.localBox()); },
-                       [](CircleShape circle) { return circleOutline(circle.radius); },
-                       [](const PolygonShape& polygon) { return polygonOutline(polygon.corners); },
-                   },
-                   spec.shape);
-    body->filter = spec.filter;
-    body->onContact = std::move(spec.onContact);
-    body->id = ++bodiesMade_;
-    bodies_.push_back(std::move(body));
+    const auto polygon = [this](const std::vector<Point>& corners) {
+        return &outlineOf(corners, reachOf(corners));
+    };
+    const Outline* outline = std::visit(Overloaded{
+                                            [&](BoxShape) { return polygon(cornersOf(node.localBox())); },
+                                            [&](CircleShape circle) { return &outlineOf({}, circle.radius); },
+                                            [&](const PolygonShape& shape) { return polygon(shape.corners); },
+                                        },
+                                        spec.shape);
+    const BodyId id = ++bodiesMade_;
+    bodies_.push_back({.radius = outline->radius,
+                       .filter = spec.filter,
+                       .id = id,
+                       .shape = outline->shape.get(),
+                       .node = node});
+    if (spec.onContact)
+        listeners_.push_back(std::make_unique<Listener>(Listener{id, std::move(spec.onContact)}));
 }
 
 void Physics::removeBody(const Node& node) {
-    for (const auto& body : bodies_) {
-        if (body->node.get() == &node) body->retire();
-    }
+    std::erase_if(bodies_, [&node](const Body& body) { return body.node.get() == &node; });
 }
 
 void Physics::weld(Node& follower, Node& leader) {
@@ -119,16 +116,33 @@ void Physics::weld(Node& follower, Node& leader) {
 void Physics::step() {
     if (paused_) return;
     followWelds();
-    measureBodies();
+    std::erase_if(bodies_, [](const Body& body) { return !body.node; });
+    std::erase_if(listeners_, [this](const auto& listener) { return !find(listener->body); });
+    for (Body& body : bodies_) {
+        body.centre = body.node->position;
+        body.rotation = body.node->rotation;
+    }
 
     // A whole b2World would cost many times this: few bodies listen, and only their pairs matter.
     std::vector<Contact> contacts;
-    for (std::size_t i = 0; i < reaches_.size(); ++i) {
-        if (reaches_[i].listens) findContacts(i, contacts);
+    for (const auto& listener : listeners_) findContacts(*listener, contacts);
+    for (const auto& [phase, listener, otherId] : contacts) {
+        const Body* other = find(otherId);
+        if (other && find(listener->body)) listener->onContact(phase, *other->node);
     }
-    for (const auto& [phase, listener, other] : contacts) {
-        if (listener->present() && other->present()) listener->onContact(phase, *other->node);
+}
+
+const Physics::Outline& Physics::outlineOf(const std::vector<Point>& corners, double radius) {
+    for (const auto& outline : outlines_) {
+        if (outline->radius == radius && outline->corners == corners) return *outline;
     }
+    return *outlines_.emplace_back(
+        std::make_unique<Outline>(Outline{corners, radius, makeShape(corners, radius)}));
+}
+
+const Physics::Body* Physics::find(BodyId id) const {
+    const auto found = std::ranges::lower_bound(bodies_, id, {}, &Body::id);
+    return found != bodies_.end() && found->id == id && found->node ? &*found : nullptr;
 }
 
 void Physics::followWelds() {
@@ -139,47 +153,25 @@ void Physics::followWelds() {
     }
 }
 
-void Physics::measureBodies() {
-    reaches_.clear();
-    auto kept = bodies_.begin();
-    for (std::unique_ptr<Body>& body : bodies_) {
-        if (!body->present()) continue;
-        reaches_.push_back({body->node->position, body->outline.radius, body->filter, bool{body->onContact}});
-        kept++->swap(body);
-    }
-    bodies_.erase(kept, bodies_.end());
-}
-
-void Physics::findContacts(std::size_t index, std::vector<Contact>& contacts) {
-    Body& body = *bodies_[index];
-    const Reach reach = reaches_[index];
-    const b2Transform pose = poseOf(*body.node);
-
-    std::vector<Body::Touching> before = std::exchange(body.touching, {});
-    body.touching.reserve(before.size());
-    auto earlier = before.begin();
-    const auto endContactsBefore = [&](std::uint64_t id) {
-        for (; earlier != before.end() && earlier->id < id; ++earlier) {
-            if (earlier->body) contacts.push_back({ContactPhase::ended, &body, earlier->body.get()});
+void Physics::findContacts(Listener& listener, std::vector<Contact>& contacts) const {
+    const Body& body = *find(listener.body);
+    const b2Transform pose = body.pose();
+    std::vector<BodyId> touching;
+    touching.reserve(listener.touching.size() + 1);
+    for (const Body& other : bodies_) {
+        if (body.mayMeet(other) && b2TestOverlap(body.shape, 0, other.shape, 0, pose, other.pose())) {
+            touching.push_back(other.id);
         }
+    }
+
+    const auto report = [&](ContactPhase phase, const auto& these, const auto& butNotThose) {
+        std::vector<BodyId> changed;
+        std::ranges::set_difference(these, butNotThose, std::back_inserter(changed));
+        for (const BodyId other : changed) contacts.push_back({phase, &listener, other});
     };
-
-    for (std::size_t i = 0; i < reaches_.size(); ++i) {
-        if (!reach.mayMeet(reaches_[i]) || i == index) continue;
-        Body& other = *bodies_[i];
-        if (!b2TestOverlap(body.outline.shape.get(), 0, other.outline.shape.get(), 0, pose,
-                           poseOf(*other.node))) {
-            continue;
-        }
-        endContactsBefore(other.id);
-        if (earlier != before.end() && earlier->id == other.id) {
-            body.touching.push_back(std::move(*earlier++));
-        } else {
-            body.touching.push_back({other.id, other});
-            contacts.push_back({ContactPhase::began, &body, &other});
-        }
-    }
-    endContactsBefore(bodiesMade_ + 1);
+    report(ContactPhase::ended, listener.touching, touching);
+    report(ContactPhase::began, touching, listener.touching);
+    listener.touching = std::move(touching);
 }
 
 }  // namespace zandor

@@ -56,8 +56,10 @@ public:
 
 private:
     struct Body;
-    struct Reach;
+    struct Outline;
+    struct Listener;
     struct Contact;
+    using BodyId = std::uint64_t;
 
     struct Weld {
         Handle<Node> follower;
@@ -66,14 +68,18 @@ private:
         Degrees turn;
     };
 
+    const Outline& outlineOf(const std::vector<Point>& corners, double radius);
+    /// Null once the body or its node has been removed.
+    [[nodiscard]] const Body* find(BodyId id) const;
     void followWelds();
-    void measureBodies();
-    void findContacts(std::size_t index, std::vector<Contact>& contacts);
+    void findContacts(Listener& listener, std::vector<Contact>& contacts) const;
 
     bool paused_ = false;
-    std::uint64_t bodiesMade_ = 0;
-    std::vector<std::unique_ptr<Body>> bodies_;  ///< In the order made.
-    std::vector<Reach> reaches_;                 ///< One for each body, packed for the first, rough test.
+    BodyId bodiesMade_ = 0;
+    std::vector<Body> bodies_;  ///< In order of id.
+    std::vector<std::unique_ptr<Listener>> listeners_;
+    /// Equal shapes are shared: hundreds of bugs come in a few sizes.
+    std::vector<std::unique_ptr<Outline>> outlines_;
     std::vector<Weld> welds_;
 };
 

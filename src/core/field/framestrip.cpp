@@ -40,6 +40,7 @@ void Clip::playAtFrame(const std::string& label) {
 
 void Clip::changeFrames(Frames frames, std::optional<Size> frameSize) {
     frames_ = std::move(frames);
+    totalFrames_ = static_cast<int>(frames_.size());
     size = frameSize.value_or(size);
     labels_.clear();
     rewind(+1, {});

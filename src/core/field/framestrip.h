@@ -59,7 +59,7 @@ public:
     void changeFrames(Frames frames, std::optional<Size> frameSize = {});
 
     [[nodiscard]] int currentFrame() const { return current_; }
-    [[nodiscard]] int totalFrames() const { return static_cast<int>(frames_.size()); }
+    [[nodiscard]] int totalFrames() const { return totalFrames_; }
     [[nodiscard]] const std::string& currentImage() const {
         return frames_[static_cast<std::size_t>(current_ - 1)];
     }
@@ -75,9 +75,10 @@ private:
     double progress_ = 1;  ///< The fractional frame.
     int current_ = 1;
     int direction_ = +1;
-    Frames frames_;
-    Play play_;
+    int totalFrames_ = 0;
     int passes_ = 0;
+    Play play_;
+    Frames frames_;
     Timeline& timeline_;
     ScopedTask stepping_;
     std::map<std::string, int> labels_;

@@ -43,9 +43,13 @@ struct Transform {
 /// contacts, handles, its tweens) but frees it only between callbacks, so the callback that removes a
 /// node, and all its callers, may go on using it. A node's destructor must not reach outside the node.
 class Node : public Tracked {
+    bool needsSweep_ = false;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+
 public:
     Node() = default;
-    Node(Size boxSize, Point at, Point reference) : position(at), size(boxSize), anchor(reference) {}
+    Node(Size boxSize, Point at, Point reference) : size(boxSize), anchor(reference), position(at) {}
     virtual ~Node() = default;
 
     /// Makes a child on top of the others.
@@ -84,20 +88,22 @@ public:
     /// Returns whether anything at all was.
     bool findTouched(Point point, std::vector<Handle<Node>>& found, const Transform& outer = {});
 
-    Point position;
-    Degrees rotation;
-    double scale = 1;
-    double alpha = 1;
-    Size size;
-    Point anchor = anchor::centre;
-    bool visible = true;
-    /// Whether a node is hit depends on these two flags, never on its alpha.
-    bool takesTouchesWhileHidden = false;
-
     /// Returns true to take the touch; otherwise it goes on to what lies beneath.
     std::function<bool(const Touch&)> onTouch;
     /// A touch that ended about where it began. The topmost listener gets it.
     std::function<void()> onTap;
+
+    bool visible = true;
+    /// Whether a node is hit depends on these two flags, never on its alpha.
+    bool takesTouchesWhileHidden = false;
+    Size size;
+    Point anchor = anchor::centre;
+    double alpha = 1;
+    double scale = 1;
+    // These two change at every step. They come last, to share a line of the processor's cache with the
+    // busy fields of a derived class.
+    Degrees rotation;
+    Point position;
 
 protected:
     virtual void draw(DrawList& /*list*/, const Transform& /*transform*/) const {}
@@ -110,10 +116,6 @@ private:
     void askForSweep();
     [[nodiscard]] Transform inside(const Transform& outer) const;
     [[nodiscard]] std::vector<std::unique_ptr<Node>>::iterator placeInParent() const;
-
-    bool needsSweep_ = false;
-    Node* parent_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
 };
 
 }  // namespace zandor

@@ -25,7 +25,7 @@ void Clock::runUntil(std::chrono::microseconds time) {
         Timeline::Turn firstTurn;
         for (Timeline* timeline : timelines_) {
             const std::optional<Timeline::Turn> turn = timeline->nextTurn();
-            if (turn && turn->due <= time && (!first || *turn < firstTurn)) {
+            if (turn && turn->due <= time && (!first || firstTurn > *turn)) {
                 first = timeline;
                 firstTurn = *turn;
             }

@@ -1,30 +1,34 @@
 #include "platform/time/task.h"
 
-#include "platform/time/job.h"
 #include "platform/time/timeline.h"
 
 namespace zandor {
 
+Task::Task(Timeline& home, JobId id) : home_(home), id_(id) {}
+
 bool Task::pending() const {
-    const auto job = job_.lock();
-    return job && job->pending();
+    return job() != nullptr;
 }
 
 void Task::cancel() const {
-    if (const auto job = job_.lock()) job->over = true;
+    if (home_) home_->jobs_.release(id_);
 }
 
 void Task::pause() const {
-    if (const auto job = job_.lock(); job && job->pending()) job->home->park(job);
+    if (pending()) home_->park(id_);
 }
 
 void Task::resume() const {
-    if (const auto job = job_.lock(); job && job->pending()) job->home->unpark(job);
+    if (pending()) home_->unpark(id_);
 }
 
 Task Task::endsWith(const Tracked& owner) const {
-    if (const auto job = job_.lock()) job->owner = Watch{owner};
+    if (pending()) job()->owner = Watch{owner};
     return *this;
+}
+
+Job* Task::job() const {
+    return home_ ? home_->jobs_.find(id_) : nullptr;
 }
 
 }  // namespace zandor

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <memory>
 #include <utility>
+
+#include "platform/handle.h"
+#include "platform/time/job_pool.h"
 
 namespace zandor {
 
-class Tracked;
-struct Job;
+class Timeline;
 
 /// Refers to a timer, a tween or a frame listener. It owns nothing, and is harmless once that is over.
 class Task {
 public:
     Task() = default;
-    explicit Task(std::weak_ptr<Job> job) : job_(std::move(job)) {}
+    Task(Timeline& home, JobId id);
 
     /// True until the last callback begins or the task is cancelled.
     [[nodiscard]] bool pending() const;
@@ -26,7 +27,10 @@ public:
     Task endsWith(const Tracked& owner) const;  // NOLINT(modernize-use-nodiscard)
 
 private:
-    std::weak_ptr<Job> job_;
+    [[nodiscard]] Job* job() const;
+
+    Handle<Timeline> home_;
+    JobId id_;
 };
 
 /// A place for one task at most: taking another, or being destroyed, cancels the one it holds.

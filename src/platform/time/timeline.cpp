@@ -5,7 +5,6 @@
 
 #include "platform/display/node.h"
 #include "platform/time/clock.h"
-#include "platform/time/job.h"
 
 namespace zandor {
 namespace {
@@ -39,44 +38,37 @@ Timeline::Timeline(Clock& clock, Timeline* parent)
 }
 
 Timeline::~Timeline() {
-    cancelAll();
+    retire();
     std::erase(clock_.timelines_, this);
 }
 
 Task Timeline::every(Duration period, Callback callback, int calls) {
     assert(calls > 0 || (calls == forever && period > 0ms));
-    const JobPointer job = makeJob();
-    job->period = exactly(period);
-    job->callsLeft = calls;
-    job->callback = std::move(callback);
-    enqueue(job, job->period);
-    return Task{job};
+    const JobId id = addJob(std::move(callback), calls);
+    jobs_.find(id)->period = exactly(period);
+    enqueue(id, exactly(period));
+    return {*this, id};
 }
 
 Task Timeline::everyFrame(Callback callback) {
-    const JobPointer job = makeJob();
-    job->callback = std::move(callback);
-    frameListeners_->push_back(job);
-    return Task{job};
+    return {*this, frameListeners_.emplace_back(addJob(std::move(callback), forever))};
 }
 
 Task Timeline::tween(Node& node, Tween tween) {
-    const JobPointer job = makeJob();
-    job->owner = Watch{node};
-    if (tween.delay <= 0ms && !tween.onStart) {
-        startMotion(job, node, std::move(tween));
-        return Task{job};
+    // One that does not set out at once has two calls: its start and its completion.
+    const bool startsLater = tween.delay > 0ms || tween.onStart;
+    const JobId id = addJob(nullptr, startsLater ? 2 : 1);
+    if (startsLater) {
+        enqueue(id, exactly(tween.delay));
+        jobs_.find(id)->callback = [this, id, &node, tween = std::move(tween)] {
+            startMotion(id, node, tween);
+            if (tween.onStart) tween.onStart();
+        };
+    } else {
+        startMotion(id, node, std::move(tween));
     }
-
-    // The job has two turns: this one, which sets it going, and its completion.
-    enqueue(job, exactly(tween.delay));
-    job->callback = [this, &node, self = std::weak_ptr{job}, tween = std::move(tween)] {
-        const JobPointer starting = self.lock();
-        starting->over = false;
-        startMotion(starting, node, tween);
-        if (tween.onStart) tween.onStart();
-    };
-    return Task{job};
+    jobs_.find(id)->owner = Watch{node};
+    return {*this, id};
 }
 
 Task Timeline::dissolve(Node& node, Duration time, Duration delay) {
@@ -92,39 +84,31 @@ void Timeline::resume() {
 }
 
 void Timeline::cancelAll() {
-    for (const Entry& entry : queue_) entry.job->over = true;
-    for (const JobPointer& job : parked_) job->over = true;
-    for (const JobPointer& job : *frameListeners_) job->over = true;
-    queue_.clear();
-    parked_.clear();
+    jobs_.releaseAll();
 }
 
 std::chrono::microseconds Timeline::now() const {
     return (paused() ? heldSince_ : clock_.now_) - timeLost_;
 }
 
-Timeline::JobPointer Timeline::makeJob() {
-    auto job = std::make_shared<Job>();
-    job->home = this;
-    job->order = ++clock_.jobsMade_;
-    return job;
+JobId Timeline::addJob(Callback callback, int calls) {
+    const JobId id = jobs_.add(++clock_.jobsMade_);
+    Job& job = *jobs_.find(id);
+    job.callback = std::move(callback);
+    job.callsLeft = calls;
+    return id;
 }
 
-void Timeline::enqueue(const JobPointer& job, std::chrono::microseconds delay) {
-    job->due = now() + delay;
-    queue_.push_back({{job->due, job->order}, job});
-    std::push_heap(queue_.begin(), queue_.end());
+void Timeline::enqueue(JobId id, std::chrono::microseconds delay) {
+    Job& job = *jobs_.find(id);
+    job.due = now() + delay;
+    queue_.push_back({job.due, id});
+    std::push_heap(queue_.begin(), queue_.end(), std::greater{});
 }
 
-Timeline::JobPointer Timeline::dequeue() {
-    std::pop_heap(queue_.begin(), queue_.end());
-    JobPointer job = std::move(queue_.back().job);
-    queue_.pop_back();
-    return job;
-}
-
-void Timeline::startMotion(const JobPointer& job, Node& node, Tween tween) {
-    Motion& motion = job->motion;
+void Timeline::startMotion(JobId id, Node& node, Tween tween) {
+    Job& job = *jobs_.find(id);
+    Motion& motion = job.motion;
     motion.start = now();
     motion.easing = tween.easing;
     addTrack(motion, node.position.x, tween.position ? tween.position->x : tween.x);
@@ -134,9 +118,26 @@ void Timeline::startMotion(const JobPointer& job, Node& node, Tween tween) {
     addTrack(motion, node.size.height, tween.height);
     addTrack(motion, node.alpha, tween.alpha);
 
-    job->callback = std::move(tween.onComplete);
-    enqueue(job, exactly(tween.time));
-    tweens_.push_back(job);
+    job.callback = tween.onComplete ? std::move(tween.onComplete) : [] {};
+    enqueue(id, exactly(tween.time));
+    tweens_.push_back(id);
+}
+
+bool Timeline::call(JobId id, const Watch& self) {
+    Job* job = jobs_.find(id);
+    if (!job) return true;
+
+    // It runs out here, where it is safe from whatever it does to the pool.
+    Callback callback = std::exchange(job->callback, nullptr);
+    callback();
+    if (self.gone()) return false;
+    job = jobs_.find(id);
+    if (job && !job->callback) job->callback = std::move(callback);
+    return true;
+}
+
+void Timeline::forgetEnded(std::vector<JobId>& list) {
+    std::erase_if(list, [this](JobId id) { return !jobs_.find(id); });
 }
 
 void Timeline::hold(int change) {
@@ -149,59 +150,59 @@ void Timeline::hold(int change) {
     }
 }
 
-void Timeline::park(const JobPointer& job) {
-    assert(job->motion.trackCount == 0);
-    if (std::erase_if(queue_, [&](const Entry& entry) { return entry.job == job; }) == 0) return;
-    std::make_heap(queue_.begin(), queue_.end());
-    job->due -= now();
-    parked_.push_back(job);
+void Timeline::park(JobId id) {
+    Job& job = *jobs_.find(id);
+    assert(job.motion.trackCount == 0);
+    if (std::erase_if(queue_, [id](const Turn& turn) { return turn.job == id; }) == 0) return;
+    std::make_heap(queue_.begin(), queue_.end(), std::greater{});
+    job.due -= now();
+    forgetEnded(parked_);
+    parked_.push_back(id);
 }
 
-void Timeline::unpark(const JobPointer& job) {
-    if (std::erase(parked_, job) > 0) enqueue(job, job->due);
+void Timeline::unpark(JobId id) {
+    if (std::erase(parked_, id) > 0) enqueue(id, jobs_.find(id)->due);
 }
 
-std::optional<Timeline::Turn> Timeline::nextTurn() {
+std::optional<Timeline::Turn> Timeline::nextTurn() const {
     if (paused() || queue_.empty()) return std::nullopt;
-    const Turn& turn = queue_.front().turn;
-    return Turn{turn.due + timeLost_, turn.order};
+    return Turn{queue_.front().due + timeLost_, queue_.front().job};
 }
 
 void Timeline::fireNext() {
-    const JobPointer job = dequeue();
-    if (!job->pending()) return;
-    arrive(job->motion);
+    std::pop_heap(queue_.begin(), queue_.end(), std::greater{});
+    const JobId id = queue_.back().job;
+    queue_.pop_back();
+    Job* job = jobs_.find(id);
+    if (!job) return;
 
     // All bookkeeping comes first, since nothing of this timeline need be left after the callback.
-    if (job->callsLeft != 1) {
-        if (job->callsLeft != forever) --job->callsLeft;
-        enqueue(job, job->period);
-        job->callback();
-    } else {
-        job->over = true;
-        if (const Callback last = std::exchange(job->callback, nullptr)) last();
+    if (job->callsLeft == 1) {
+        arrive(job->motion);
+        return jobs_.release(id)();
     }
+    if (job->callsLeft != forever) --job->callsLeft;
+    if (job->period) enqueue(id, *job->period);
+    call(id, Watch{*this});
 }
 
 void Timeline::moveTweens() {
     if (paused()) return;
     const std::chrono::microseconds time = now();
-    std::erase_if(tweens_, [](const JobPointer& job) { return !job->pending(); });
-    for (const JobPointer& job : tweens_) {
-        const Motion& motion = job->motion;
-        moveAlong(motion, motion.easing(Duration{time - motion.start} / (job->due - motion.start)));
+    forgetEnded(tweens_);
+    for (const JobId id : tweens_) {
+        const Job& job = *jobs_.find(id);
+        const Motion& motion = job.motion;
+        moveAlong(motion, motion.easing(Duration{time - motion.start} / (job.due - motion.start)));
     }
 }
 
 void Timeline::sendFrame() {
     const Watch self{*this};
-    const auto listeners = frameListeners_;
-    std::erase_if(*listeners, [](const JobPointer& job) { return !job->pending(); });
-    const std::size_t count = listeners->size();  // Those who join now begin with the next frame.
+    forgetEnded(frameListeners_);
+    const std::size_t count = frameListeners_.size();  // Those who join now begin with the next frame.
     for (std::size_t i = 0; i < count && !paused(); ++i) {
-        const Job& job = *(*listeners)[i];
-        if (job.pending()) job.callback();
-        if (self.gone()) return;
+        if (!call(frameListeners_[i], self)) return;
     }
 }
 

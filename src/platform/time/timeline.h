@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -48,38 +47,30 @@ private:
     friend class Clock;
     friend class Task;
 
-    using JobPointer = std::shared_ptr<Job>;
-
     struct Turn {
         std::chrono::microseconds due{};
-        std::uint64_t order = 0;
+        JobId job;
 
-        friend bool operator<(const Turn& a, const Turn& b) {
-            return a.due != b.due ? a.due < b.due : a.order < b.order;
+        friend bool operator>(const Turn& a, const Turn& b) {
+            return a.due != b.due ? a.due > b.due : a.job.order > b.job.order;
         }
-    };
-
-    struct Entry {
-        Turn turn;
-        JobPointer job;
-
-        /// Reversed, so that the standard heap has the earliest entry on top.
-        friend bool operator<(const Entry& a, const Entry& b) { return b.turn < a.turn; }
     };
 
     Timeline(Clock& clock, Timeline* parent);
 
     [[nodiscard]] std::chrono::microseconds now() const;
-    JobPointer makeJob();
-    void enqueue(const JobPointer& job, std::chrono::microseconds delay);
-    JobPointer dequeue();
-    void startMotion(const JobPointer& job, Node& node, Tween tween);
+    JobId addJob(Callback callback, int calls);
+    void enqueue(JobId id, std::chrono::microseconds delay);
+    void startMotion(JobId id, Node& node, Tween tween);
+    /// Calls a job that goes on afterwards. False when the callback has destroyed the timeline.
+    bool call(JobId id, const Watch& self);
+    void forgetEnded(std::vector<JobId>& list);
     void hold(int change);
-    void park(const JobPointer& job);
-    void unpark(const JobPointer& job);
+    void park(JobId id);
+    void unpark(JobId id);
 
     /// On the clock's time; none while paused or empty.
-    std::optional<Turn> nextTurn();
+    [[nodiscard]] std::optional<Turn> nextTurn() const;
     void fireNext();
     void moveTweens();
     void sendFrame();
@@ -91,11 +82,12 @@ private:
     std::chrono::microseconds heldSince_{};
     std::chrono::microseconds timeLost_{};
 
-    std::vector<Entry> queue_;
-    std::vector<JobPointer> parked_;  ///< Their `due` is the time they have left.
-    std::vector<JobPointer> tweens_;
-    /// Shared with `sendFrame`, since a listener may destroy the timeline.
-    std::shared_ptr<std::vector<JobPointer>> frameListeners_ = std::make_shared<std::vector<JobPointer>>();
+    JobPool jobs_;
+    // These lists learn that a job has ended only when they come to it.
+    std::vector<Turn> queue_;    ///< A heap, with the earliest on top.
+    std::vector<JobId> parked_;  ///< Their `due` is the time they have left.
+    std::vector<JobId> tweens_;
+    std::vector<JobId> frameListeners_;
 };
 
 }  // namespace zandor
