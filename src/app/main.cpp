@@ -7,9 +7,9 @@
 #include "app/scenes.h"
 #include "app/settings_file.h"
 #include "core/game/game.h"
+#include "platform/files/temporary_folder.h"
 #include "platform/sdl/find_assets.h"
 #include "platform/sdl/window_host.h"
-#include "platform/temporary_folder.h"
 
 namespace zandor {
 namespace {

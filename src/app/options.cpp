@@ -38,7 +38,7 @@ std::optional<Options> parseOptions(int count, const char* const* arguments) {
         ->type_name("WxH");
     program
         .add_option("--platform", options.platformName,
-                    "Play by the rules of \"Android\", \"Win\" or \"iPhone OS\" (Linux)")
+                    R"-(Play by the rules of "Android", "Win" or "iPhone OS" (Linux))-")
         ->type_name("NAME");
     program.add_option("--config", options.settingsFile, "A settings file, read over the shipped one")
         ->type_name("FILE");

@@ -6,7 +6,7 @@
 
 #include <toml++/toml.h>
 
-#include "platform/folder.h"
+#include "platform/files/folder.h"
 
 namespace zandor {
 namespace {

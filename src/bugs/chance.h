@@ -8,8 +8,7 @@ namespace zandor {
 /// A number of a level's design: a fixed one, or `between` two, drawn anew each time it is used.
 class Number {
 public:
-    constexpr Number(double fixed)
-        : least_(fixed), greatest_(fixed) {}  // NOLINT(google-explicit-constructor)
+    constexpr Number(double fixed) : least_(fixed), greatest_(fixed) {}
 
     [[nodiscard]] double draw(Random& random) const {
         if (least_ == greatest_) return least_;
@@ -33,7 +32,7 @@ constexpr Number between(int least, int greatest) {
 /// A point whose coordinates may be left to chance.
 struct Spot {
     constexpr Spot(Number across, Number down) : x(across), y(down) {}
-    constexpr Spot(Point point) : x(point.x), y(point.y) {}  // NOLINT(google-explicit-constructor)
+    constexpr Spot(Point point) : x(point.x), y(point.y) {}
 
     [[nodiscard]] Point draw(Random& random) const { return {x.draw(random), y.draw(random)}; }
 

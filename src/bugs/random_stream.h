@@ -12,7 +12,7 @@ class Swarm;
 /// "1path" to "6path" for a group of so many paths, or "LinearPath" for one line straight down.
 /// Anything else does not compile.
 struct PathSelector {
-    consteval PathSelector(const char* text) {  // NOLINT(google-explicit-constructor)
+    consteval PathSelector(const char* text) {
         const std::string_view name = text;
         if (name == "LinearPath") return;
         if (name.substr(1) != "path" || name[0] < '1' || name[0] > '6') throw std::invalid_argument(text);
@@ -26,7 +26,7 @@ struct PathSelector {
 template <class Value>
 struct Range {
     template <std::convertible_to<Value> Given>
-    constexpr Range(Given fixed) : least(fixed), greatest(fixed) {}  // NOLINT(google-explicit-constructor)
+    constexpr Range(Given fixed) : least(fixed), greatest(fixed) {}
     constexpr Range(Value from, Value to) : least(from), greatest(to) {}
 
     Value least;

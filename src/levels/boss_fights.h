@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/scene.h"
+#include "platform/scenes/scene.h"
 
 namespace zandor {
 

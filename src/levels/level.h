@@ -6,7 +6,7 @@
 #include "core/field/screen_shake.h"
 #include "core/field/top_bar.h"
 #include "levels/win_check.h"
-#include "platform/scene.h"
+#include "platform/scenes/scene.h"
 #include "tools/tools.h"
 
 namespace zandor {

@@ -5,7 +5,7 @@
 #include "core/game/game.h"
 #include "menus/back_button.h"
 #include "platform/display/touch_area.h"
-#include "platform/paper.h"
+#include "platform/scenes/paper.h"
 
 namespace zandor {
 namespace {

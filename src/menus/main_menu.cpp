@@ -3,7 +3,7 @@
 #include "core/game/game.h"
 #include "menus/menu_state.h"
 #include "platform/display/touch_area.h"
-#include "platform/paper.h"
+#include "platform/scenes/paper.h"
 
 namespace zandor {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/display/shapes.h"
-#include "platform/scene.h"
+#include "platform/scenes/scene.h"
 #include "platform/time/timeline.h"
 
 namespace zandor {

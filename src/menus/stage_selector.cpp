@@ -2,7 +2,7 @@
 
 #include "core/game/game.h"
 #include "menus/back_button.h"
-#include "platform/paper.h"
+#include "platform/scenes/paper.h"
 
 namespace zandor {
 namespace {

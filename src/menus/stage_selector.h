@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene.h"
-#include "platform/slide_show.h"
+#include "platform/scenes/scene.h"
+#include "platform/scenes/slide_show.h"
 
 namespace zandor {
 

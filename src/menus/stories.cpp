@@ -1,7 +1,7 @@
 #include "menus/stories.h"
 
 #include "core/game/game.h"
-#include "platform/paper.h"
+#include "platform/scenes/paper.h"
 
 namespace zandor {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/game/sound_table.h"
-#include "platform/scene.h"
-#include "platform/speaker.h"
+#include "platform/audio/speaker.h"
+#include "platform/scenes/scene.h"
 #include "platform/time/timeline.h"
 
 namespace zandor {

@@ -1,7 +1,7 @@
 #include "menus/update_information.h"
 
 #include "core/game/game.h"
-#include "platform/web_link.h"
+#include "platform/web/web_link.h"
 
 namespace zandor {
 namespace {

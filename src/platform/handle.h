@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <memory>
 #include <vector>
@@ -43,7 +44,7 @@ template <class T>
 class Handle {
 public:
     Handle() = default;
-    Handle(T& object) : object_(&object), watch_(object) {}  // NOLINT(google-explicit-constructor)
+    Handle(T& object) : object_(&object), watch_(object) {}
 
     [[nodiscard]] T* get() const { return watch_.gone() ? nullptr : object_; }
     explicit operator bool() const { return get() != nullptr; }
@@ -84,12 +85,7 @@ public:
         return members;
     }
 
-    [[nodiscard]] bool empty() const {
-        for (const Handle<T>& entry : entries_) {
-            if (entry) return false;
-        }
-        return true;
-    }
+    [[nodiscard]] bool empty() const { return std::ranges::none_of(entries_, &Handle<T>::get); }
 
 private:
     std::vector<Handle<T>> entries_;

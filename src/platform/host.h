@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/speaker.h"
 #include "platform/geometry.h"
-#include "platform/speaker.h"
 
 namespace zandor {
 

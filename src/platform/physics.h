@@ -38,7 +38,8 @@ struct BodySpec {
 /// Tells when the shapes of nodes begin and cease to overlap; nothing is pushed or bounces.
 ///
 /// A body follows its node's own position and rotation, whatever group the node is in, and ends with
-/// it. Contacts are reported after all have been found, so a listener may change anything.
+/// it. Contacts are reported after all have been found, so a listener may change anything. Each
+/// listener hears first of those that have ended, and then of those that have begun.
 class Physics {
 public:
     Physics();

@@ -1,6 +1,6 @@
 #include "platform/platform.h"
 
-#include "platform/web_link.h"
+#include "platform/web/web_link.h"
 
 namespace zandor {
 

@@ -4,17 +4,17 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/alerts.h"
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 #include "platform/device.h"
-#include "platform/director.h"
 #include "platform/display/draw_list.h"
-#include "platform/downloader.h"
-#include "platform/folder.h"
+#include "platform/files/folder.h"
 #include "platform/host.h"
 #include "platform/random.h"
-#include "platform/social_client.h"
+#include "platform/scenes/alerts.h"
+#include "platform/scenes/director.h"
+#include "platform/social/social_client.h"
 #include "platform/time/clock.h"
+#include "platform/web/downloader.h"
 
 namespace zandor {
 

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/folder.h"
+#include "platform/files/folder.h"
+#include "platform/files/temporary_folder.h"
 #include "platform/sdl/find_assets.h"
-#include "platform/temporary_folder.h"
 
 namespace zandor {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "core/game/level_config.h"
 #include "platform/display/touch_router.h"
-#include "platform/folder.h"
+#include "platform/files/folder.h"
+#include "platform/files/temporary_folder.h"
 #include "platform/random.h"
-#include "platform/social_client.h"
-#include "platform/temporary_folder.h"
+#include "platform/social/social_client.h"
 #include "platform/time/clock.h"
 
 namespace zandor {

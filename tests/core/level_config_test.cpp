@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/game/text_fields.h"
-#include "platform/folder.h"
-#include "platform/temporary_folder.h"
+#include "platform/files/folder.h"
+#include "platform/files/temporary_folder.h"
 
 namespace zandor {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/game/levelsdata.h"
 #include "difficulty/report.h"
-#include "platform/folder.h"
+#include "platform/files/folder.h"
 
 namespace zandor {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bugs/release.h"
-#include "platform/social_client.h"
-#include "platform/speaker.h"
+#include "platform/audio/speaker.h"
+#include "platform/social/social_client.h"
 
 namespace zandor {
 

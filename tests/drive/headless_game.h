@@ -9,8 +9,8 @@
 #include "core/game/game.h"
 #include "drive/events.h"
 #include "levels/level.h"
+#include "platform/files/temporary_folder.h"
 #include "platform/sdl/headless_host.h"
-#include "platform/temporary_folder.h"
 
 namespace zandor {
 

@@ -2,7 +2,7 @@
 
 #include "fuzz_target.h"
 #include "menus/links_file.h"
-#include "platform/web_link.h"
+#include "platform/web/web_link.h"
 
 /// Nothing that could pass for an option or a second argument ever reaches the browser.
 void zandor::fuzz(std::string_view text) {

@@ -1,8 +1,8 @@
 #include "core/game/level_config.h"
 #include "core/game/levelsdata.h"
 #include "fuzz_target.h"
-#include "platform/folder.h"
-#include "platform/temporary_folder.h"
+#include "platform/files/folder.h"
+#include "platform/files/temporary_folder.h"
 
 /// Whatever the files hold, a new result is kept and costs no other.
 void zandor::fuzz(std::string_view text) {

@@ -1,8 +1,8 @@
 #include "fuzz_target.h"
 #include "platform/display/touch_router.h"
-#include "platform/folder.h"
-#include "platform/social_client.h"
-#include "platform/temporary_folder.h"
+#include "platform/files/folder.h"
+#include "platform/files/temporary_folder.h"
+#include "platform/social/social_client.h"
 #include "platform/time/clock.h"
 
 /// Whatever the file holds, the dashboard opens, and a score that has been kept is read back.

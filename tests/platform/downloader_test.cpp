@@ -1,14 +1,14 @@
-#include "platform/downloader.h"
+#include "platform/web/downloader.h"
 
 #include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
 
-#include "platform/folder.h"
-#include "platform/temporary_folder.h"
+#include "platform/files/folder.h"
+#include "platform/files/temporary_folder.h"
 #include "platform/time/duration.h"
-#include "platform/web_link.h"
+#include "platform/web/web_link.h"
 #include "support/web_server.h"
 
 namespace zandor {

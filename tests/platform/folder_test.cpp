@@ -1,4 +1,4 @@
-#include "platform/folder.h"
+#include "platform/files/folder.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
-#include "platform/temporary_folder.h"
+#include "platform/files/temporary_folder.h"
 
 namespace zandor {
 namespace {

@@ -52,7 +52,7 @@ TEST_F(Contacts, BeginAndEndOnceAndWaitOutAPause) {
     physics.pause();
     EXPECT_THAT(step(), IsEmpty());
     physics.start();
-    EXPECT_THAT(step(), ElementsAre("+first", "-second"));
+    EXPECT_THAT(step(), ElementsAre("-second", "+first"));
 }
 
 TEST_F(Contacts, FollowTheTrueShapeAsItTurns) {

@@ -1,7 +1,7 @@
 #include "platform/display/sprite.h"
 
+#include "platform/files/temporary_folder.h"
 #include "platform/platform_fixture.h"
-#include "platform/temporary_folder.h"
 
 namespace zandor {
 namespace {

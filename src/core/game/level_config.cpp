@@ -4,7 +4,7 @@
 
 #include "core/game/levelsdata.h"
 #include "core/game/text_fields.h"
-#include "platform/folder.h"
+#include "platform/files/folder.h"
 
 namespace zandor {
 namespace {

@@ -48,8 +48,7 @@ std::string levelSelectorSceneName(int stage);
 
 struct ToolAllowance {
     /// The most charges that the shop sells; it means nothing for an unlimited tool.
-    ToolAllowance(Tool tool, int most = 1)
-        : name(tool), maxCount(most) {}  // NOLINT(google-explicit-constructor)
+    ToolAllowance(Tool tool, int most = 1) : name(tool), maxCount(most) {}
 
     Tool name;
     int maxCount;

@@ -5,7 +5,7 @@
 #include "core/game/level_config.h"
 #include "core/game/levelsdata.h"
 #include "core/game/settings.h"
-#include "platform/social_client.h"
+#include "platform/social/social_client.h"
 
 namespace zandor {
 namespace {
@@ -75,7 +75,9 @@ void listStage(int stage, SocialCatalogue& catalogue) {
         const std::string deed = isBossLevel(level) ? "Beat the boss of level " : "Win level ";
         catalogue.achievements.push_back({id, title, deed + levelLabel(level)});
     }
-    const auto earn = [&](int stars) { return "Earn " + std::to_string(stars) + " golden bugs in the " + room; };
+    const auto earn = [&](int stars) {
+        return "Earn " + std::to_string(stars) + " golden bugs in the " + room;
+    };
     catalogue.achievements.push_back(
         {ids.soulOfLife, "Soul of Life " + std::to_string(stage), earn(starsForBonus)});
     catalogue.achievements.push_back(

@@ -6,7 +6,7 @@
 
 #include "core/game/level_config.h"
 #include "core/game/sound_table.h"
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 
 namespace zandor {
 

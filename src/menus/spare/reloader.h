@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene.h"
+#include "platform/scenes/scene.h"
 #include "platform/time/timeline.h"
 
 namespace zandor {

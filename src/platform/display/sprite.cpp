@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/display/draw_list.h"
-#include "platform/folder.h"
+#include "platform/files/folder.h"
 
 namespace zandor {
 namespace {

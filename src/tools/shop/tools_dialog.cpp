@@ -2,7 +2,7 @@
 
 #include "core/game/game.h"
 #include "platform/display/touch_area.h"
-#include "platform/paper.h"
+#include "platform/scenes/paper.h"
 #include "tools/shop/shop_items.h"
 
 namespace zandor {

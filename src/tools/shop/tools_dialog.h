@@ -4,7 +4,7 @@
 
 #include "core/game/sound_table.h"
 #include "platform/display/shapes.h"
-#include "platform/scene.h"
+#include "platform/scenes/scene.h"
 #include "platform/time/timeline.h"
 #include "tools/shop/shop.h"
 

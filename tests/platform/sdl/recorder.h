@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/speaker.h"
 #include "platform/sdl/sound/sound_stream.h"
-#include "platform/speaker.h"
 
 namespace zandor {
 

@@ -4,13 +4,13 @@
 #include <thread>
 
 #include "platform/display/shapes.h"
-#include "platform/folder.h"
+#include "platform/files/folder.h"
+#include "platform/files/temporary_folder.h"
 #include "platform/looks_like.h"
 #include "platform/sdl/drawing/png_file.h"
 #include "platform/sdl/drawing/surface.h"
 #include "platform/sdl/find_assets.h"
 #include "platform/sdl/headless_host.h"
-#include "platform/temporary_folder.h"
 
 namespace zandor {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/speaker.h"
+#include "platform/audio/speaker.h"
 
 namespace zandor {
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "platform/audio/silent_speaker.h"
 #include "platform/sdl/sound/mp3_stream.h"
 #include "platform/sdl/sound/wav_stream.h"
-#include "platform/silent_speaker.h"
 
 namespace zandor {
 

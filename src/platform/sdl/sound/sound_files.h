@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include "platform/folder.h"
+#include "platform/audio/speaker.h"
+#include "platform/files/folder.h"
 #include "platform/sdl/sound/sound_stream.h"
-#include "platform/speaker.h"
 
 namespace zandor {
 

@@ -1,4 +1,4 @@
-#include "platform/folder.h"
+#include "platform/files/folder.h"
 
 #include <array>
 #include <cerrno>

@@ -1,7 +1,7 @@
-#include "platform/dashboard.h"
+#include "platform/social/dashboard.h"
 
 #include "platform/display/touch_area.h"
-#include "platform/paper.h"
+#include "platform/scenes/paper.h"
 
 namespace zandor {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/alerts.h"
+#include "platform/scenes/alerts.h"
 
 #include "platform/display/shapes.h"
 #include "platform/display/touch_area.h"

@@ -1,10 +1,10 @@
-#include "platform/downloader.h"
+#include "platform/web/downloader.h"
 
 #include <future>
 #include <thread>
 
-#include "platform/folder.h"
-#include "platform/http.h"
+#include "platform/files/folder.h"
+#include "platform/web/http.h"
 
 namespace zandor {
 

@@ -1,4 +1,4 @@
-#include "platform/director.h"
+#include "platform/scenes/director.h"
 
 #include <stdexcept>
 

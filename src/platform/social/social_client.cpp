@@ -1,9 +1,9 @@
-#include "platform/social_client.h"
+#include "platform/social/social_client.h"
 
 #include <sstream>
 
-#include "platform/dashboard.h"
-#include "platform/folder.h"
+#include "platform/files/folder.h"
+#include "platform/social/dashboard.h"
 
 namespace zandor {
 namespace {

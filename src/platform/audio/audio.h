@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/speaker.h"
 #include "platform/signal.h"
-#include "platform/speaker.h"
 #include "platform/time/timeline.h"
 
 namespace zandor {

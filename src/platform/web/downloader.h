@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/download_limits.h"
+#include "platform/web/download_limits.h"
 
 namespace zandor {
 

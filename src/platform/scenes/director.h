@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/display/touch_router.h"
-#include "platform/scene.h"
+#include "platform/scenes/scene.h"
 #include "platform/signal.h"
 #include "platform/time/timeline.h"
 

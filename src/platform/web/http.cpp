@@ -1,9 +1,9 @@
-#include "platform/http.h"
+#include "platform/web/http.h"
 
 #include <curl/curl.h>
 
 #include "platform/owned.h"
-#include "platform/web_link.h"
+#include "platform/web/web_link.h"
 
 namespace zandor {
 namespace {

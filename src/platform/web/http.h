@@ -4,7 +4,7 @@
 #include <stop_token>
 #include <string>
 
-#include "platform/download_limits.h"
+#include "platform/web/download_limits.h"
 
 namespace zandor {
 

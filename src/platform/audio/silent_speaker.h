@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/speaker.h"
+#include "platform/audio/speaker.h"
 #include "platform/time/timeline.h"
 
 namespace zandor {

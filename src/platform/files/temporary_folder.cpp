@@ -1,4 +1,4 @@
-#include "platform/temporary_folder.h"
+#include "platform/files/temporary_folder.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/scenes/slide_show.h"
 #include "platform/signal.h"
-#include "platform/slide_show.h"
-#include "platform/social_catalogue.h"
+#include "platform/social/social_catalogue.h"
 
 namespace zandor {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/signal.h"
-#include "platform/social_catalogue.h"
+#include "platform/social/social_catalogue.h"
 
 namespace zandor {
 

@@ -1,4 +1,4 @@
-#include "platform/slide_show.h"
+#include "platform/scenes/slide_show.h"
 
 #include "platform/display/shapes.h"
 #include "platform/display/touch_area.h"
