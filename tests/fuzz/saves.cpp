@@ -19,7 +19,7 @@ void zandor::fuzz(std::string_view text) {
     require(saves.calculatePlayerScore(1, lastLevel) >= 50);
     require(saves.isPlayerGotBonus(1, levelsPerStage, starsForBonus).sumOfStars <= starsPerStage);
     saves.saveNewLevel(2);
-    require(saves.getLevelData(2));
+    require(saves.getLevelData(2).has_value());
 
     saves.unlockStage(2);
     require(saves.getUnlockedStages() >= 2);

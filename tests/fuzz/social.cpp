@@ -15,7 +15,8 @@ void zandor::fuzz(std::string_view text) {
     TouchRouter touches;
     SocialClient social{documents, stage, clock, touches};
 
-    social.start("0", {.leaderboards = {{"1", "Board"}}, .achievements = {{"2", "Medal", "Win"}}});
+    social.start({.applicationId = "0"},
+                 {.leaderboards = {{"1", "Board"}}, .achievements = {{"2", "Medal", "Win"}}});
     social.showDashboard(0);
     social.unlockAchievement("2");
     social.setHighScore("1", 50);
