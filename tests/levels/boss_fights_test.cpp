@@ -8,8 +8,10 @@
 namespace zandor {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class BossFights : public testing::Test {
 protected:
@@ -77,7 +79,9 @@ TEST_F(BossFights, TheChefRoamsEatsOneCheeseAndFleesEvenIfBeatenUnseen) {
     EXPECT_THAT(kindsAt(20), ElementsAre("fly", "lBugT1"));
     EXPECT_THAT(kindsAt(61), ElementsAre("lBugT1", "mBug"));
     EXPECT_THAT(kindsAt(100), ElementsAre("lBugT1"));
+    EXPECT_THAT(kindsAt(151), ElementsAre("fly", "lBugT1", "mBug"));
     EXPECT_THAT(kindsAt(201), ElementsAre("lBugT1", "mBug"));
+    EXPECT_THAT(kindsAt(300), IsSupersetOf({"fly", "ironBug", "lBugT1"}));
 
     boss.hits = 320;
     ASSERT_TRUE(waitToShow("chees.png"));
@@ -87,6 +91,7 @@ TEST_F(BossFights, TheChefRoamsEatsOneCheeseAndFleesEvenIfBeatenUnseen) {
     game.wait(2s);
     EXPECT_THAT(kindsAt(320), ElementsAre("ironBug", "lBugT1"));
     EXPECT_EQ(boss.hits, 320);
+    EXPECT_FALSE(game.shows("chees.png"));
 
     ASSERT_TRUE(game.waitUntil([&] { return !boss.visible; }, 10s));
     boss.hits = boss.maxHits;
@@ -108,10 +113,14 @@ TEST_F(BossFights, TheChefBeatenHungryLeavesTheCheese) {
 TEST_F(BossFights, TheKingGoesThroughHisPhasesAndHisFallOpensTheEnding) {
     Boss& boss = meetBoss(3);
     EXPECT_THAT(kindsAt(0), ElementsAre("lBugT1"));
+    EXPECT_THAT(kindsAt(30), ElementsAre("fly", "lBugT1"));
     EXPECT_THAT(kindsAt(70), ElementsAre("fly", "lBugT1", "sardeen"));
     EXPECT_THAT(kindsAt(121), ElementsAre("ironBug"));
-    EXPECT_THAT(kindsAt(251),
-                IsSupersetOf({"mBugT2", "jumberBug", "eggyBug", "motherBug6Childs", "invisibleBug"}));
+    EXPECT_THAT(kindsAt(200), ElementsAre("fly_2h", "ironBug"));
+    const auto raids = kindsAt(251);
+    EXPECT_THAT(raids, IsSupersetOf({"mBugT2", "jumberBug", "eggyBug", "motherBug6Childs", "invisibleBug"}));
+    EXPECT_THAT(raids, Not(Contains("fly_2h")));
+    EXPECT_THAT(kindsAt(320), Contains("fly_2h"));
     EXPECT_THAT(kindsAt(550), ElementsAre("lBugT2", "motherBug2Childs", "smokeBug"));
     EXPECT_EQ(game.timesPlayed(Sound::earthquake), 0);
     EXPECT_THAT(kindsAt(649), ElementsAre("flyT2", "sardeen"));
