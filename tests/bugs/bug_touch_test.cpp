@@ -120,6 +120,20 @@ TEST_F(BugTouch, AMothersYoungRunOffOrAreScoredWithHer) {
     EXPECT_THAT(exits, testing::UnorderedElementsAre(50, 100, 170, 220));
 }
 
+// Two tools can reach one bug in the same moment, and a bug can be killed on its last step out.
+TEST_F(BugTouch, ABugDiesOrEscapesOnlyOnce) {
+    const Handle<Bug> mother = game.spawn(motherBug, {160, 300});
+    swarm.destroyBugCompletely(*mother);
+    swarm.destroyBugCompletely(*mother);
+    swarm.removeEscapedBug(*mother);
+    game.platform.settle();
+    EXPECT_EQ(score(), 2);
+    EXPECT_THAT(kindsAlive(), ElementsAre("child2Bug", "child2Bug", "child2Bug", "child2Bug"));
+    EXPECT_EQ(field.lives.count(), 4);
+    EXPECT_EQ(game.all<Killed>().size(), 1U);
+    EXPECT_TRUE(game.all<Escaped>().empty());
+}
+
 TEST_F(BugTouch, AWormLeftCurledGetsItsHitBackAndWalksOn) {
     const Handle<Bug> worm = game.spawn(mBugT2, spot);
     game.tap(spot);
