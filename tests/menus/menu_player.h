@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "drive/headless_game.h"
 
 namespace zandor {
@@ -29,8 +31,19 @@ class MenuPlayer : public HeadlessGame {
 public:
     using HeadlessGame::HeadlessGame;
 
-    /// From the start of the run until the buttons have slid in.
-    void waitForMainMenu() { wait(4.25s); }
+    /// From the start of the run until the buttons have slid in. Whatever else happens at the start, the
+    /// menu must open at three seconds.
+    void waitForMainMenu() {
+        const bool fromTheStart = platform.clock.now() == Duration{};
+        wait(4.25s);
+        if (!fromTheStart) return;
+        const auto menu = std::ranges::find_if(events, [](const Event& event) {
+            const auto* built = std::get_if<SceneBuilt>(&event.what);
+            return built && built->name == "index";
+        });
+        ASSERT_NE(menu, events.end());
+        EXPECT_EQ(menu->time, 3s);
+    }
 
     /// Taps, and waits for whatever scene that opens to come to rest.
     void press(Point at) {

@@ -118,5 +118,28 @@ TEST_F(Modes, TheChildModeNeverEndsUntilThePlayerLeaves) {
     EXPECT_EQ(player.scene(), "index");
 }
 
+TEST(ModeScenes, ShowTheirBarsAndDialogsAndTakeThemAlongWhenLeft) {
+    struct Case {
+        Point button;
+        std::vector<std::string> pictures;
+    };
+    for (const auto& [modeButton, pictures] :
+         {Case{button::endless, {"saloon_1.png", "topbar.png", "toolbar.png", "golden_bug.png"}},
+          Case{button::child, {"childsbck.png", "childtopbar.png", "childtoolbar.png"}}}) {
+        SCOPED_TRACE(pictures.front());
+        MenuPlayer player;
+        player.waitForMainMenu();
+        player.press(modeButton);
+        for (const std::string& picture : pictures) EXPECT_TRUE(player.shows(picture)) << picture;
+        player.press(button::pause);
+        EXPECT_TRUE(player.shows("pause_dialog.png"));
+
+        player.press(button::pauseMenu);
+        EXPECT_EQ(player.scene(), "index");
+        EXPECT_FALSE(player.shows("pause_dialog.png"));
+        for (const std::string& picture : pictures) EXPECT_FALSE(player.shows(picture)) << picture;
+    }
+}
+
 }  // namespace
 }  // namespace zandor

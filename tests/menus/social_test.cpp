@@ -5,6 +5,8 @@
 namespace zandor {
 namespace {
 
+using testing::Not;
+
 TEST(SocialService, PostsTheSavedSumsAndSendsAnAchievementEachTime) {
     HeadlessGame headless;
     LevelConfig& saves = headless.game.levelConfig;
@@ -25,6 +27,28 @@ TEST(SocialService, PostsTheSavedSumsAndSendsAnAchievementEachTime) {
     EXPECT_THAT(headless.all<SocialRequest>(),
                 testing::ElementsAre(posted("1098567", 530), posted("1098587", 537), posted("1094137", 90),
                                      hero, hero));
+}
+
+TEST(SocialService, StartsWithTheGameAloneAndNeverGivesAwayTheKeyOrTheSecret) {
+    MenuPlayer player;
+    player.waitForMainMenu();
+    SocialService& service = player.game.socialService;
+    service.postStageAndStoryHeroes(1);
+    service.unlockLevelAchievement(5);
+    player.tap(button::dashboard);
+    EXPECT_THAT(player.all<SocialRequest>(),
+                testing::Contains(testing::FieldsAre("start", "841686", std::nullopt)));
+
+    const Settings& settings = player.game.settings;
+    const auto secret =
+        testing::AnyOf(testing::HasSubstr(settings.productKey), testing::HasSubstr(settings.productSecret));
+    for (const SocialRequest& request : player.all<SocialRequest>()) EXPECT_THAT(request.id, Not(secret));
+    for (const DrawnObject& object : player.screen()) EXPECT_THAT(object.text, Not(secret));
+    const Folder& documents = player.platform.documents;
+    for (const auto& file : std::filesystem::directory_iterator{documents.pathOf("")}) {
+        const std::string name = file.path().filename().string();
+        EXPECT_THAT(documents.read(name).value_or(""), Not(secret)) << name;
+    }
 }
 
 TEST(Dashboard, ShowsTheBestScoresAndTheAchievementsOfEarlierRuns) {

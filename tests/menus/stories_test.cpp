@@ -60,12 +60,40 @@ TEST(Stories, MusicPausesWhileTheApplicationIsSuspended) {
     MenuPlayer player;
     openStory(player, "begin_story", {.music = true});
     const Channel channel = player.all<SoundPlayed>().at(0).channel;
+    player.platform.applicationEvent(ApplicationEvent::applicationSuspend);
+    EXPECT_FALSE(player.platform.audio.isPaused(channel)) << "it joins the paused ones at a quarter second";
+    player.platform.applicationEvent(ApplicationEvent::applicationResume);
     player.wait(1s);
 
     player.platform.applicationEvent(ApplicationEvent::applicationSuspend);
     EXPECT_TRUE(player.platform.audio.isPaused(channel));
     player.platform.applicationEvent(ApplicationEvent::applicationResume);
     EXPECT_FALSE(player.platform.audio.isPaused(channel));
+}
+
+TEST(Stories, TheBackKeyAsksToQuitAndCancelLetsTheStoryRunOn) {
+    struct Case {
+        const char* scene;
+        Duration length;
+        const char* next;
+    };
+    for (const auto& [scene, length, next] :
+         {Case{"begin_story", 10.5s, "tools_dialog"}, Case{"end_story", 41.5s, "index"}}) {
+        SCOPED_TRACE(scene);
+        MenuPlayer player;
+        openStory(player, scene, {.music = true});
+        player.wait(1s);
+        player.back();
+        EXPECT_TRUE(player.shows("Are you sure you want to quit ?"));
+        player.tap(player.centreOf("Cancel"));
+        EXPECT_FALSE(player.platform.alerts.isOpen());
+
+        player.wait(length - 1.05s);
+        EXPECT_EQ(player.scene(), scene);
+        player.wait(0.05s);
+        EXPECT_EQ(player.scene(), next);
+        EXPECT_THAT(player.all<Quit>(), testing::IsEmpty());
+    }
 }
 
 }  // namespace
