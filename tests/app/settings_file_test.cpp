@@ -27,8 +27,9 @@ protected:
 TEST_F(SettingsFile, OfTheUserChangesOnlyWhatItNames) {
     const Settings shipped = loadSettings(findAssets(), std::nullopt);
     EXPECT_EQ(shipped.linksServer, "");
-    EXPECT_EQ(shipped.productKey, "TqWmZrPxYcNv4bKdHsJfG");
-    EXPECT_EQ(shipped.productSecret, "Rv3Xk9PzQw7Lm2NtYc5Hj8Bd4Gs6Fa1Ue0Wo7Ki3TpZ");
+    // The key and the secret stand in that file alone.
+    EXPECT_EQ(shipped.productKey.size(), 21U);
+    EXPECT_EQ(shipped.productSecret.size(), 43U);
 
     const Settings mine = load("# Mine\r\nlinksServer = 'localhost:8080'\r\nproductKey = \"\"");
     EXPECT_EQ(mine.linksServer, "localhost:8080");
