@@ -71,6 +71,15 @@ TEST_F(PlayField, ALoopBegunInSilenceStartsWhenEffectsComeOnDuringAPause) {
     EXPECT_EQ(game.timesPlayed(Sound::earthquake), 1);
 }
 
+TEST_F(PlayField, TheNetTheAnteaterAndTheBranchMakeNoSound) {
+    const std::size_t played = game.all<SoundPlayed>().size();
+    for (const Sound silent : {Sound::net, Sound::antEater, Sound::treeBranch}) {
+        EXPECT_EQ(field.sounds.playSound(silent), std::nullopt);
+    }
+    EXPECT_EQ(game.all<SoundPlayed>().size(), played);
+    EXPECT_NE(field.sounds.playSound(Sound::smashed), std::nullopt);
+}
+
 TEST_F(PlayField, SmokeDriftsToItsCircleAndGoes) {
     const Point centre{100.5, 200};
     emittSmoke(field, centre);

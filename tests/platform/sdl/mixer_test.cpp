@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -76,6 +78,19 @@ void mixInto(Recording& mix, Frames sound, float volume) {
 
 TEST(SoundTable, EveryFileDecodesToSomethingAudible) {
     for (const std::string& name : soundFiles()) EXPECT_GT(peakOf(decode(name)), 0.02) << name;
+}
+
+TEST(SoundTable, LoadsWithoutWaitingForTheMixer) {
+    using namespace std::chrono_literals;
+    Recorder recorder;
+    recorder.speaker().play(1, file(Sound::menu), true);
+    std::future<void> loading;
+    // The mixer is held as it is while it mixes, so a load that needed it would stop the sound.
+    Recorder::atOnce([&] {
+        loading = std::async(std::launch::async, [&] { recorder.speaker().load(soundFiles()); });
+        EXPECT_EQ(loading.wait_for(2s), std::future_status::ready);
+    });
+    loading.get();
 }
 
 TEST(Mixer, IsNotThereWithoutADevice) {
