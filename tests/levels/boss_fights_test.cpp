@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <ostream>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -12,6 +14,17 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::Not;
+using testing::Pair;
+
+struct Span {
+    double top = 0;
+    double bottom = 0;
+
+    bool operator==(const Span&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Span& span) {
+        return out << "y " << span.top << " to " << span.bottom;
+    }
+};
 
 class BossFights : public testing::Test {
 protected:
@@ -24,11 +37,24 @@ protected:
     }
 
     /// The kinds that attack once the boss has taken up the loops for so many hits.
-    std::set<std::string_view> kindsAt(int hits) {
-        game.level()->boss()->hits = hits;
+    std::set<std::string_view> kindsAt(int hits) { return kindsAndHeightsAt(hits).first; }
+
+    /// The same, and the highest and lowest the boss flies meanwhile.
+    std::pair<std::set<std::string_view>, Span> kindsAndHeightsAt(int hits) {
+        Boss& boss = *game.level()->boss();
+        boss.hits = hits;
         game.wait(8s);
         game.events.clear();
-        game.wait(30s);
+        Span heights{boss.position.y, boss.position.y};
+        const auto measure = [&] {
+            heights = {std::min(heights.top, boss.position.y), std::max(heights.bottom, boss.position.y)};
+            return false;
+        };
+        game.waitUntil(measure, 30s);
+        return {releasedKinds(), heights};
+    }
+
+    std::set<std::string_view> releasedKinds() const {
         std::set<std::string_view> kinds;
         for (const Release& release : game.all<Release>()) {
             kinds.insert(std::visit([](const auto& request) { return request.kind.name; }, release));
@@ -64,14 +90,37 @@ protected:
 };
 
 TEST_F(BossFights, TheDuchessGoesThroughHerPhasesAndFlees) {
+    // Her loops tell by how high and how low she flies: those she starts with keep to the home line and
+    // below it, the later ones climb to y 100, and the dips go down to 270 or 380.
+    struct Phase {
+        int hits;
+        std::set<std::string_view> comingAtOnce;
+        std::set<std::string_view> kinds;
+        Span heights;
+    };
+    const Phase phases[] = {
+        {0, {}, {"lBugT1"}, {229, 350}},
+        {50, {}, {"fly", "lBugT1"}, {229, 350}},
+        {100, {}, {"lBugT1"}, {100, 229}},
+        {151, {}, {"fly", "lBugT1", "mBug"}, {100, 270}},
+        // The spiders and flies of the wave, once.
+        {201, {"fly", "mBug"}, {"lBugT1"}, {100, 380}},
+    };
     Boss& boss = meetBoss(1);
-    EXPECT_THAT(kindsAt(0), ElementsAre("lBugT1"));
-    EXPECT_THAT(kindsAt(50), ElementsAre("fly", "lBugT1"));
-    EXPECT_THAT(kindsAt(100), ElementsAre("lBugT1"));
-    EXPECT_THAT(kindsAt(151), ElementsAre("fly", "lBugT1", "mBug"));
-    EXPECT_THAT(kindsAt(201), ElementsAre("lBugT1"));
+    for (const auto& [hits, comingAtOnce, kinds, heights] : phases) {
+        game.events.clear();
+        boss.hits = hits;
+        game.wait(1.1s);
+        EXPECT_THAT(releasedKinds(), IsSupersetOf(comingAtOnce)) << hits;
+        EXPECT_THAT(kindsAndHeightsAt(hits), Pair(kinds, heights)) << hits;
+    }
     beat(boss);
     expectFlightAndWin(boss);
+}
+
+TEST_F(BossFights, TheDuchessHurtPastHerFirstChangeKeepsHerFirstLoopsBesideTheDip) {
+    meetBoss(1);
+    EXPECT_THAT(kindsAndHeightsAt(151), Pair(ElementsAre("fly", "lBugT1", "mBug"), Span{229, 350}));
 }
 
 TEST_F(BossFights, TheChefRoamsEatsOneCheeseAndFleesEvenIfBeatenUnseen) {
