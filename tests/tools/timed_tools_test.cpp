@@ -69,7 +69,7 @@ TEST(TimedTools, ShortOnesWaitOutAPauseInTheMiddleOfTheirWork) {
         Duration strikesIn;
         bool bugStandsThereFirst;
     };
-    const Moment moments[] = {
+    const std::vector<Moment> moments{
         {Hammer, 0.3s, 0s, false},
         {Bomb, 0.1s, 0.2s, false},
         {Poison, 0.05s, 0.07s, true},

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Tools, ToolAgainstKind, testing::Range(std::size_t{0}, 
                          });
 
 TEST(Tools, LetASnailSmokeButOnlyTheShockAndTheAnteaterHushIt) {
-    const std::pair<Tool, bool> hushes[] = {
+    const std::vector<std::pair<Tool, bool>> hushes{
         {Hammer, false}, {Bomb, false},  {Fire, false},       {Saw, false},  {Poison, false},
         {Laser, false},  {Spray, false}, {Electricity, true}, {Tree, false}, {Anteater, true}};
     for (const auto& [tool, hushed] : hushes) {
