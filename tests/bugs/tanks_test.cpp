@@ -133,5 +133,16 @@ TEST(Tank, TheLevelCanBeLeftAtAnyPointOfItsTurn) {
     }
 }
 
+TEST(Tank, TheLevelCanBeLeftWhileItsWreckFades) {
+    HeadlessGame game;
+    for (const Duration time : {0.1s, 2.9s}) {
+        game.openEmptyLevel().tanks.addBox({160, 200});
+        for (int tap = 0; tap < 20; ++tap) game.tap({160, 200});
+        game.wait(time);
+        EXPECT_TRUE(game.shows("tank_destroyed.png"));
+        EXPECT_TRUE(game.leaveAndListen(5s).empty());
+    }
+}
+
 }  // namespace
 }  // namespace zandor

@@ -59,6 +59,39 @@ TEST(TimedTools, LastTheirTimeOfPlayAcrossAPauseAndAreThenFreeAgain) {
     }
 }
 
+/// The moments in which a strike, a bomb and a bait work are moments of play too.
+TEST(TimedTools, ShortOnesWaitOutAPauseInTheMiddleOfTheirWork) {
+    struct Moment {
+        Tool tool;
+        /// Of play, from the touch to the pause.
+        Duration before;
+        /// Of play, from the resume until the tool kills what stands there.
+        Duration strikesIn;
+        bool bugStandsThereFirst;
+    };
+    const std::vector<Moment> moments{
+        {Hammer, 0.3s, 0s, false},
+        {Bomb, 0.1s, 0.2s, false},
+        {Poison, 0.05s, 0.07s, true},
+    };
+    for (const auto& [tool, before, strikesIn, bugStandsThereFirst] : moments) {
+        SCOPED_TRACE(toolName(tool));
+        ToolPlayer player({{tool, 1}});
+        Handle<Bug> bug = bugStandsThereFirst ? player.stand(lBugT1) : Handle<Bug>{};
+        player.use(tool);
+        player.wait(before);
+        player.pauseFor(5s);
+        if (!bug) bug = player.stand(lBugT1);
+
+        if (strikesIn > 0s) {
+            player.wait(strikesIn - 0.05s);
+            EXPECT_TRUE(bug);
+        }
+        player.wait(0.15s);
+        EXPECT_FALSE(bug);
+    }
+}
+
 TEST(TimedTools, DoNotFadeOutOfSightDuringAPause) {
     ToolPlayer player({{Fire, 1}});
     player.use(Fire);

@@ -114,6 +114,21 @@ INSTANTIATE_TEST_SUITE_P(Tools, ToolAgainstKind, testing::Range(std::size_t{0}, 
                                     std::string{meeting.kind.name};
                          });
 
+TEST(Tools, LetASnailSmokeButOnlyTheShockAndTheAnteaterHushIt) {
+    const std::vector<std::pair<Tool, bool>> hushes{
+        {Hammer, false}, {Bomb, false},  {Fire, false},       {Saw, false},  {Poison, false},
+        {Laser, false},  {Spray, false}, {Electricity, true}, {Tree, false}, {Anteater, true}};
+    for (const auto& [tool, hushed] : hushes) {
+        SCOPED_TRACE(toolName(tool));
+        ToolPlayer player({{tool, 1}});
+        const Handle<Bug> snail = player.stand(smokeBug, {200, 300});
+        player.use(tool, {200, 300});
+        ASSERT_TRUE(player.waitUntil([&] { return !snail; }, 10s));
+        EXPECT_TRUE(player.shows("fog1.png"));
+        EXPECT_EQ(player.timesPlayed(Sound::smoke), hushed ? 0 : 1);
+    }
+}
+
 TEST(Hammer, CurlsAWormAndKillsItWithTheNextBlow) {
     ToolPlayer player({{Hammer}});
     const Handle<Bug> worm = player.stand(mBugT2);
