@@ -18,8 +18,10 @@ TEST(Driver, AnswersWithTheTimeAndWhatHappenedSince) {
     EXPECT_THAT(driver.answer("state"),
                 HasSubstr(R"("bugs":[{"id":1,"kind":"mBug","x":160,"y":150,"hits":1}])"));
     EXPECT_THAT(driver.answer("touch began 160 150"), HasSubstr(R"("event":"killed","time":500,"id":1)"));
-    EXPECT_THAT(driver.answer("screen"),
-                HasSubstr(R"({"image":"smashed.png","x":160,"y":150,"width":30,"height":31)"));
+    const std::string screen = driver.answer("screen");
+    EXPECT_THAT(screen, HasSubstr(R"({"image":"smashed.png","x":160,"y":150,"width":30,"height":31)"));
+    // The pause button is drawn in the top bar, under an invisible touch area.
+    EXPECT_THAT(screen, HasSubstr(R"({"x":298,"y":16,"width":80,"height":32,"rotation":0,"round":false})"));
 }
 
 TEST(Driver, ABadCommandIsAnErrorThatChangesNothing) {

@@ -98,6 +98,8 @@ struct Command {
         words.end();
         Json& objects = extras["objects"] = Json::array();
         for (const DrawnObject& object : game.screen()) objects.push_back(report(object));
+        Json& areas = extras["touchAreas"] = Json::array();
+        for (const TouchArea& area : game.touchAreas()) areas.push_back(report(area));
     }
 };
 

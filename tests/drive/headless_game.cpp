@@ -3,6 +3,7 @@
 #include "app/scenes.h"
 #include "app/settings_file.h"
 #include "core/field/decorations.h"
+#include "platform/display/shapes.h"
 #include "platform/overloaded.h"
 #include "platform/sdl/find_assets.h"
 
@@ -13,6 +14,19 @@ constexpr Duration stepTime = Duration{1s} / stepsPerSecond;
 
 /// The real time that a download is given before the game's clock runs on without it.
 constexpr auto downloadPatience = 1500ms;
+
+/// Walks the nodes as a touch does: a hidden node is passed over unless it takes touches.
+void findAreas(const Node& node, const Transform& outer, std::vector<TouchArea>& areas) {
+    if (!node.alive() || (!node.visible && !node.takesTouchesWhileHidden)) return;
+    const Transform own{outer.apply(node.position), outer.rotation + node.rotation, outer.scale * node.scale,
+                        outer.alpha * node.alpha};
+    if (!node.visible) {
+        areas.push_back(
+            {.placement = {own.apply(node.localBox().centre()), node.size * own.scale, own.rotation, 1},
+             .round = dynamic_cast<const Circle*>(&node) != nullptr});
+    }
+    for (const Node* child : node.children()) findAreas(*child, own, areas);
+}
 
 }  // namespace
 
@@ -103,6 +117,12 @@ std::vector<DrawnObject> HeadlessGame::screen() {
     std::vector<DrawnObject> objects;
     collect(platform.draw(), {}, 1, objects);
     return objects;
+}
+
+std::vector<TouchArea> HeadlessGame::touchAreas() const {
+    std::vector<TouchArea> areas;
+    findAreas(*platform.overlay.parent(), {}, areas);
+    return areas;
 }
 
 std::vector<DrawnObject> HeadlessGame::drawn(const std::string& imageOrText) {

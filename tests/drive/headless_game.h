@@ -21,6 +21,12 @@ struct DrawnObject {
     Placement placement;
 };
 
+/// An invisible box that takes touches, laid over a button drawn in a larger picture.
+struct TouchArea {
+    Placement placement;
+    bool round = false;
+};
+
 /// The real game with its real assets, but no window or sound device, and a clock that moves only when
 /// told to. It starts as the game always does, in the loading scene.
 class HeadlessGame {
@@ -78,6 +84,8 @@ public:
     /// Those with this file name or this text.
     std::vector<DrawnObject> drawn(const std::string& imageOrText);
     bool shows(const std::string& imageOrText) { return !drawn(imageOrText).empty(); }
+    /// Those that a touch can reach, so that they can be laid over a screenshot.
+    [[nodiscard]] std::vector<TouchArea> touchAreas() const;
     void shot(const std::filesystem::path& file) { host.saveScreenshot(platform.draw(), file); }
 
     template <class What>

@@ -142,6 +142,14 @@ Json report(const DrawnObject& object) {
                                             {"alpha", number(alpha)}});
 }
 
+Json report(const TouchArea& area) {
+    const auto& [centre, size, rotation, alpha] = area.placement;
+    return with(place(centre), {{"width", number(size.width)},
+                                {"height", number(size.height)},
+                                {"rotation", number(rotation.value)},
+                                {"round", area.round}});
+}
+
 Json reportState(const HeadlessGame& game) {
     const Json state{{"scene", game.scene()}};
     return game.level() ? with(state, describe(*game.level())) : state;

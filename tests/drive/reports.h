@@ -15,6 +15,7 @@ Json number(double value);
 
 Json report(const Event& event);
 Json report(const DrawnObject& object);
+Json report(const TouchArea& area);
 Json reportState(const HeadlessGame& game);
 
 }  // namespace zandor

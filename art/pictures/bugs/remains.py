@@ -9,6 +9,7 @@ from ..kit.palette import BRASS, GOLD, INK, LIME, ORANGE, PINK, STEEL, WHITE, YE
 from ..kit.shapes import blob, box, lump, oval, polar, polygon, polyline
 from ..kit.svg import fill, group, linear, place, radial, stroke
 from ..registry import picture
+from ..effects.puffs import curl
 from .anatomy import FINE, SIDES, bow, limb, on_side, seam
 from .armoured import GUNMETAL, sardine, tin_key, tin_label
 from .machines import cog
@@ -105,33 +106,43 @@ def poisoned():
 
 @picture("burned.png", 31, 29, centred=True)
 def burned():
-    """A heap of cinders that blinks, still alight on top."""
-    twigs = [[(5, 1), (10.5, -2), (11, -6)], [(6, 5), (11.6, 3.4), (13.8, 5.6)]]
-    flame = "M-4.6 -2C-7 -6 -3.6 -8 -3.6 -10.6L-1.4 -8.4C-1.4 -11 0 -12.6 1.8 -13.6C1.4 -10 7.4 -7.4 4.6 -2Z"
-    heap = blob(
-        [
-            (0, -4),
-            (6, -2),
-            (9, 4),
-            (11.6, 9.6),
-            (6, 11.4),
-            (0, 12),
-            (-6, 11.2),
-            (-11.6, 9.6),
-            (-9, 4),
-            (-6, -2),
-        ]
+    """A bug done to a crisp: a sooty shell split by glowing cracks, legs curled up, a last curl of smoke."""
+    soot, char, ember = "#3b3440", "#5d5463", "#ff6a1e"
+    curled = [
+        [(5.5, -4), (10.6, -6.4), (10.4, -9.6)],
+        [(6.4, 0), (12, 0.6), (12.6, -2.6)],
+        [(5.8, 4), (10.6, 7), (9.4, 9.8)],
+    ]
+    shell = oval(0, -2.2, 8.6, 9.2)
+    cracks = (
+        "M0 -11L0.6 -6.6L-2.4 -3.4L-0.6 0.4L-3.6 4.6"
+        "M0.6 -6.6L4.6 -5M-0.6 0.4L3.8 2.6L5.6 -0.8M-2.4 -3.4L-6.4 -4.6"
     )
+    glowing = stroke(cracks, ember, 1.5) + stroke(cracks, YELLOW, 0.55)
     embers = (
-        glow(x, y, 2.6, "#ff4a1e") + fill(oval(x, y, 0.7), YELLOW) for x, y in ((-7, 8), (6.6, 8.6), (-3, 10))
+        glow(x, y, 2.2, ember) + fill(oval(x, y, 0.6), YELLOW)
+        for x, y in ((-9.6, 10.4), (10.4, 11), (-11.4, 2))
+    )
+    smoke = group(
+        fill(curl(4.6, 200, 1, 1.4), "#d6d0dc", 0.9),
+        fill(oval(-1.4, -13, 2.2), "#a9a2b4", 0.7),
+        fill(oval(1.8, -13.8, 1.5), "#c3bdcc", 0.6),
+    )
+    tongues = (
+        "M-3.6 -7.6C-4.8 -10 -3 -11.2 -2.6 -13L-1.4 -10.6C-0.8 -12 0 -12.6 1.2 -13.4C1 -11.2 3.6 -9.6 2 -7.4Z"
     )
     return group(
-        contact_shadow(0, 4, 15, 10.4, opacity=0.7),
-        stroke("".join(polyline(on_side(twig, side)) for twig in twigs for side in SIDES), INK, 1.3),
-        inked(flame, linear(ORANGE, YELLOW, WHITE), 0.8),
-        solid(heap, "#57505a", embers, depth=1.2),
-        place(eyes(3.1, "startled"), 0, 2.6),
-        fill(oval(0.6, 8, 1.4, 1.1), INK),
+        contact_shadow(0, 3, 13, 10, opacity=0.6),
+        fill(oval(0, 2, 13.4, 11.4), "#2a2430", 0.35),
+        (limb(on_side(leg, side), INK, 1.3) for leg in curled for side in SIDES),
+        solid(shell, char, glowing, depth=1.6, paint=radial(lighten(char, 0.25), soot)),
+        stroke("M0 -11.4V6.8", INK, 0.8),
+        gloss(-3.4, -7, 2.2, 1, opacity=0.35),
+        solid(oval(0, 8.4, 5.6, 4.4), soot, line=1.1, depth=0.8),
+        place(eyes(2.2, "dead"), 0, 8.2),
+        place(smoke, 8.4, -6),
+        inked(tongues, linear(ORANGE, YELLOW, WHITE), 0.7),
+        embers,
     )
 
 

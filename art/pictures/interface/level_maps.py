@@ -129,19 +129,28 @@ def level_lock():
     return fill(sheet, _DUST, 0.47) + web + padlock(13.5, -13.5, 0.88, turn=10)
 
 
-def _boss_lock(offset, *fetters):
+def _boss_lock(offset, *fetters, veil=0.3):
     """The game shifts each boss's lock by its own `offset`; this shifts it back over the spot."""
-    return place(group(fill(BOSS_TILE, _VEIL, 0.3), fetters), -offset[0], -offset[1])
+    return place(group(fill(BOSS_TILE, _VEIL, veil), fetters), -offset[0], -offset[1])
+
+
+def _crossed_chains(turn):
+    """Two chains drawn tight across the boss's face and locked where they cross, above the number."""
+    return group(
+        chain((-21, -21), (21, 7), 8),
+        chain((21, -21), (-21, 7), 8),
+        padlock(0, -5, 0.9, turn=turn),
+    )
 
 
 @picture("boss1_locked.png", 58, 51, centred=True)
 def duchess_lock():
-    return _boss_lock((-2, 4), chain((-21, 10), (21, 10), 8), padlock(-21, 15, 0.85, turn=10))
+    return _boss_lock((-2, 4), _crossed_chains(10), veil=0.45)
 
 
 @picture("boss2_locked.png", 57, 63, centred=True)
 def chef_lock():
-    return _boss_lock((0, 2), chain((-21, -20), (21, -20), 8), padlock(-18, -15, 0.85, turn=-10))
+    return _boss_lock((0, 2), _crossed_chains(-10), veil=0.45)
 
 
 @picture("boss3_locked.png", 55, 79, centred=True)
