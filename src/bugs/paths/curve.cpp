@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <utility>
 
 namespace zandor::curves {
@@ -93,6 +94,14 @@ Curve mirrored(Curve curve) {
 
 Curve shifted(Curve curve, double dx) {
     for (Point& point : curve) point.x += dx;
+    return curve;
+}
+
+Curve lowered(Curve curve, double dy) {
+    const auto gaps = static_cast<double>(curve.size() - 1);
+    for (std::size_t i = 1; i + 1 < curve.size(); ++i) {
+        curve[i].y += dy * std::sin(std::numbers::pi * static_cast<double>(i) / gaps);
+    }
     return curve;
 }
 

@@ -45,6 +45,11 @@ Curve mirrored(Curve curve);
 
 Curve shifted(Curve curve, double dx);
 
+/// The same curve with its middle control points let down by up to `dy` (raised if negative), its ends kept.
+/// A mirror image drawn so reaches the middle of the room at another height than its original, and the two
+/// bugs that set off together pass instead of meeting there.
+Curve lowered(Curve curve, double dy);
+
 /// The curve a `share` (0 to 1) of the way from one curve to another with as many control points.
 Curve between(Curve from, const Curve& to, double share);
 

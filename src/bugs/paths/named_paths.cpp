@@ -60,10 +60,10 @@ const BugPath p118 = trace("p118", descent({140, 170, 115, 195, 115, 215, 190}))
 
 // Pairs.
 
-// Scissors: in from the sides, crossing high and again low.
+// Scissors: in from the sides, crossing high and again low, the blade from the right a little behind.
 const Curve scissors{{leftSide, 60}, {150, 115}, {265, 230}, {200, 350}, {110, bottom}};
 const BugPath p4 = trace("p4", scissors);
-const BugPath p5 = trace("p5", mirrored(scissors));
+const BugPath p5 = trace("p5", mirrored(lowered(scissors, 43)));
 
 // A helix: two strands twisted loosely round each other.
 const Curve helix = weave({.swing = 85, .waves = 1.25, .phase = 90_deg});
@@ -80,10 +80,10 @@ const Curve braces = descent({120, 40, 110, 40, 120});
 const BugPath p21 = trace("p21", braces);
 const BugPath p22 = trace("p22", mirrored(braces));
 
-// A long X with curled ends.
+// A long X with curled ends, whose right arm crosses the middle higher.
 const Curve saltire{{100, top}, {50, 110}, {160, 235}, {270, 360}, {220, bottom}};
 const BugPath p25 = trace("p25", saltire);
-const BugPath p26 = trace("p26", mirrored(saltire));
+const BugPath p26 = trace("p26", mirrored(lowered(saltire, -50)));
 
 // A river: two banks that wind together and leave the left wall free.
 const Curve river = weave({.x = 150, .swing = 62, .waves = 1.5});
@@ -95,13 +95,13 @@ const Curve hourglass = descent({70, 120, 68, 122, 68, 120, 75});
 const BugPath p29 = trace("p29", hourglass);
 const BugPath p30 = trace("p30", mirrored(hourglass));
 
-// A fish: the tail crosses high, the body swells and closes.
+// A fish: the tail crosses high, the body swells and closes. One half runs lower, so the tail is forked.
 const Curve fish{{70, top}, {60, 70}, {160, 140}, {280, 250}, {262, 350}, {185, 420}, {170, bottom}};
 const BugPath p31 = trace("p31", fish);
-const BugPath p32 = trace("p32", mirrored(fish));
+const BugPath p32 = trace("p32", mirrored(lowered(fish, 49)));
 
-// Laces: wide zig-zags that cross three times.
-const Curve laces = descent({60, 260, 60, 260});
+// Laces: zig-zags that touch at their points, up the eyelets on either side of the middle.
+const Curve laces = descent({40, 145, 40, 145, 40, 145});
 const BugPath p54 = trace("p54", laces);
 const BugPath p55 = trace("p55", mirrored(laces));
 
@@ -115,10 +115,10 @@ const Curve lyre = descent({45, 105, 100, 32, 45, 120, 90});
 const BugPath p63 = trace("p63", lyre);
 const BugPath p64 = trace("p64", mirrored(lyre));
 
-// Ribbons: in from the sides, then one long S each.
+// Ribbons: in from the sides, then one long S each, the one from the right a little lower.
 const Curve ribbon{{leftSide, 60}, {170, 100}, {255, 185}, {160, 270}, {70, 350}, {120, bottom}};
 const BugPath p68 = trace("p68", ribbon);
-const BugPath p70 = trace("p70", mirrored(ribbon));
+const BugPath p70 = trace("p70", mirrored(lowered(ribbon, 19)));
 
 // A tight twist for two long files.
 const Curve twist = weave({.swing = 68, .waves = 2, .phase = 90_deg});
@@ -168,17 +168,17 @@ const BugPath p40 = trace("p40", shifted(swell, -88));
 const BugPath p41 = trace("p41", swell);
 const BugPath p42 = trace("p42", shifted(swell, 88));
 
-// A staff with two snakes.
+// A staff with two snakes, which cross it at different heights.
 const Curve snake = weave({.swing = 120, .phase = 270_deg});
 const BugPath p43 = trace("p43", snake);
 const BugPath p44 = trace("p44", weave({.swing = 20, .waves = 3}));
-const BugPath p45 = trace("p45", mirrored(snake));
+const BugPath p45 = trace("p45", mirrored(lowered(snake, -50)));
 
-// A tulip: two petals swap sides round a swaying stem.
+// A tulip: two petals swap sides round a swaying stem, the right one higher.
 const Curve petal{{30, top}, {70, 90}, {200, 150}, {285, 260}, {255, 370}, {210, bottom}};
 const BugPath p46 = trace("p46", weave({.swing = 45, .waves = 1.5}));
 const BugPath p47 = trace("p47", petal);
-const BugPath p48 = trace("p48", mirrored(petal));
+const BugPath p48 = trace("p48", mirrored(lowered(petal, -46)));
 
 // A ram's head: a loop on each side of a long nose.
 const Curve ramsHorn = loop({.from = {90, top}, .centre = {80, 170}, .radius = 36, .exitX = 100});

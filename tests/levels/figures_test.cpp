@@ -1,0 +1,114 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "bugs/paths/paths.h"
+#include "drive/headless_game.h"
+
+namespace zandor {
+namespace {
+
+/// Closer than this, two bugs overlap and one finger takes both.
+constexpr double clearGap = 18;
+
+/// Figures drawn before they were walked in step, whose bugs still meet somewhere. Each pair leaves this
+/// list when it is redrawn.
+const std::set<std::pair<std::string, std::string>> stillMeeting{
+    {"p14", "p15"},   {"p15", "p16"},   {"p113", "p114"}, {"p114", "p115"}, {"p139", "p140"},
+    {"p141", "p142"}, {"p143", "p144"}, {"p125", "p127"}, {"p126", "p128"}, {"p129", "p130"},
+    {"p133", "p136"}, {"p137", "p138"}, {"p145", "p146"}, {"p155", "p156"}, {"p78", "p79"},
+    {"p72", "p74"},   {"p46", "p74"},   {"p47", "p71"},   {"p113", "p115"}, {"p48", "p72"},
+    {"p46", "p72"},   {"p10", "p15"},
+};
+
+/// Where the k-th bug of a file is, `since` after its release; none before its birth or after its escape.
+std::optional<Point> placeOf(const PathRelease& file, int k, Duration since) {
+    const auto& points = file.path.points;
+    const double steps = (since - file.pace.every * (k + 1)) / file.pace.speed;
+    if (steps < 0 || steps >= static_cast<double>(points.size() - 1)) return std::nullopt;
+    const auto step = static_cast<std::size_t>(steps);
+    return points[step] + (points[step + 1] - points[step]) * (steps - static_cast<double>(step));
+}
+
+double closestApproach(const PathRelease& one, const PathRelease& other) {
+    const auto walk = [](const PathRelease& file) {
+        return file.pace.every * file.pace.count +
+               file.pace.speed * static_cast<double>(file.path.points.size());
+    };
+    double closest = std::numeric_limits<double>::infinity();
+    for (Duration since{}; since < std::max(walk(one), walk(other)); since += 10ms) {
+        for (int i = 0; i < one.pace.count; ++i) {
+            const auto here = placeOf(one, i, since);
+            if (!here) continue;
+            for (int j = 0; j < other.pace.count; ++j) {
+                if (const auto there = placeOf(other, j, since))
+                    closest = std::min(closest, distance(*here, *there));
+            }
+        }
+    }
+    return closest;
+}
+
+bool isNamed(const BugPath& path) {
+    return std::ranges::find(named_paths, &path) != named_paths.end();
+}
+
+std::vector<std::string> scriptedLevels() {
+    std::vector<std::string> scenes{"level1Orig"};
+    for (int level = 1; level <= lastLevel; ++level) {
+        if (!isBossLevel(level)) scenes.push_back(levelSceneName(level));
+    }
+    return scenes;
+}
+
+class EveryLevelsFigures : public testing::TestWithParam<std::string> {};
+
+// Named paths that set off at one moment, in step, are drawn as one figure; its bugs must pass each other,
+// or a single tap kills two and the figure is a blur.
+TEST_P(EveryLevelsFigures, KeepTheBugsThatSetOffTogetherInStepApart) {
+    HeadlessGame game;
+    game.game.changeScene(GetParam());
+    game.platform.settle();
+    Level& level = *game.level();
+    level.field.lives.setLives(100'000);
+    ASSERT_TRUE(game.waitUntil([&] { return !level.field.gameIsActive(); }, 10min));
+
+    std::map<Duration, std::vector<PathRelease>> releasesAt;
+    for (const Event& event : game.events) {
+        const auto* release = std::get_if<Release>(&event.what);
+        const auto* file = release ? std::get_if<PathRelease>(release) : nullptr;
+        if (file && isNamed(file->path)) releasesAt[event.time].push_back(*file);
+    }
+    for (const auto& [time, files] : releasesAt) {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                const PathRelease& one = files[i];
+                const PathRelease& other = files[j];
+                if (&one.path == &other.path || one.pace.speed != other.pace.speed ||
+                    one.pace.every != other.pace.every) {
+                    continue;
+                }
+                const auto names =
+                    std::minmax(one.path.name, other.path.name, [](const auto& a, const auto& b) {
+                        return a.size() != b.size() ? a.size() < b.size() : a < b;
+                    });
+                SCOPED_TRACE(names.first + " and " + names.second + " at " + std::to_string(time.count()) +
+                             " ms");
+                if (!stillMeeting.contains(names)) EXPECT_GE(closestApproach(one, other), clearGap);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, EveryLevelsFigures, testing::ValuesIn(scriptedLevels()),
+                         [](const auto& scene) { return scene.param; });
+
+}  // namespace
+}  // namespace zandor
