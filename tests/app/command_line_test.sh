@@ -17,6 +17,7 @@ refuses() {
 
 refuses --bogus --bogus
 refuses --documents --documents
+refuses android --platform android
 for size in wide 640 640x960px 0x0 -640x960 99999999999x960; do refuses "$size" --window="$size"; done
 refuses absent.toml --config absent.toml
 echo 'linksServer = ' >broken.toml
