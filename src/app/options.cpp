@@ -39,7 +39,8 @@ std::optional<Options> parseOptions(int count, const char* const* arguments) {
     program
         .add_option("--platform", options.platformName,
                     R"-(Play by the rules of "Android", "Win" or "iPhone OS" (Linux))-")
-        ->type_name("NAME");
+        ->type_name("NAME")
+        ->check(CLI::IsMember({"Linux", "Android", "Win", "iPhone OS"}));
     program.add_option("--config", options.settingsFile, "A settings file, read over the shipped one")
         ->type_name("FILE");
 

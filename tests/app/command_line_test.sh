@@ -3,10 +3,10 @@
 source "$(dirname "$0")/installed_game.sh"
 unset DISPLAY
 
-# refuses TEXT OPTION...
+# refuses TEXT OPTION...: a game that starts in spite of the fault is stopped after a while.
 refuses() {
     local status=0 said
-    said=$("$zandor" "${@:2}" 2>&1) || status=$?
+    said=$(timeout 60 "$zandor" "${@:2}" 2>&1) || status=$?
     [[ $status == 1 && $said == zandor:*"$1"* && $said != *$'\n'* ]] || fail "${*:2} gave $status and: $said"
 }
 
@@ -17,6 +17,7 @@ refuses() {
 
 refuses --bogus --bogus
 refuses --documents --documents
+refuses android --platform android
 for size in wide 640 640x960px 0x0 -640x960 99999999999x960; do refuses "$size" --window="$size"; done
 refuses absent.toml --config absent.toml
 echo 'linksServer = ' >broken.toml
@@ -32,9 +33,11 @@ kill $!
 wait $! || fail "closing gave $?"
 [[ -z $(ls -A "$TMPDIR") ]] || fail "temporary files were left"
 
+# With a sound device and without one.
 for asset in sounds/squish_3.mp3 images/makerlogo.png settings.toml; do
     rm "$scratch/prefix/share/zandor/$asset"
     SDL_AUDIODRIVER=dummy refuses "$asset"
+    refuses "$asset"
 done
 rm -r "$scratch/prefix/share/zandor"
 refuses share/zandor

@@ -15,7 +15,10 @@ public:
 
     SilentSpeaker(Clock& clock, LengthOf lengthOf) : timeline_(clock), lengthOf_(std::move(lengthOf)) {}
 
-    void load(const std::vector<std::string>& /*files*/) override {}
+    /// Measures every file now, so that one that is missing fails at the start, as it does with sound.
+    void load(const std::vector<std::string>& files) override {
+        for (const std::string& file : files) lengthOf_(file);
+    }
 
     void play(Channel channel, const std::string& file, bool loop) override {
         playing_[channel] = timeline_.every(
