@@ -68,6 +68,21 @@ std::vector<std::string> scriptedLevels() {
     return scenes;
 }
 
+/// Two files of one figure set off together and keep one pace.
+bool walkInStep(const PathRelease& one, const PathRelease& other) {
+    return &one.path != &other.path && one.pace.speed == other.pace.speed &&
+           one.pace.every == other.pace.every;
+}
+
+void expectApart(const PathRelease& one, const PathRelease& other, Duration time) {
+    const auto names = std::minmax(one.path.name, other.path.name, [](const auto& a, const auto& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    if (stillMeeting.contains(names)) return;
+    EXPECT_GE(closestApproach(one, other), clearGap)
+        << names.first << " and " << names.second << " at " << time.count() << " ms";
+}
+
 class EveryLevelsFigures : public testing::TestWithParam<std::string> {};
 
 // Named paths that set off at one moment, in step, are drawn as one figure; its bugs must pass each other,
@@ -89,19 +104,7 @@ TEST_P(EveryLevelsFigures, KeepTheBugsThatSetOffTogetherInStepApart) {
     for (const auto& [time, files] : releasesAt) {
         for (std::size_t i = 0; i < files.size(); ++i) {
             for (std::size_t j = 0; j < i; ++j) {
-                const PathRelease& one = files[i];
-                const PathRelease& other = files[j];
-                if (&one.path == &other.path || one.pace.speed != other.pace.speed ||
-                    one.pace.every != other.pace.every) {
-                    continue;
-                }
-                const auto names =
-                    std::minmax(one.path.name, other.path.name, [](const auto& a, const auto& b) {
-                        return a.size() != b.size() ? a.size() < b.size() : a < b;
-                    });
-                SCOPED_TRACE(names.first + " and " + names.second + " at " + std::to_string(time.count()) +
-                             " ms");
-                if (!stillMeeting.contains(names)) EXPECT_GE(closestApproach(one, other), clearGap);
+                if (walkInStep(files[i], files[j])) expectApart(files[i], files[j], time);
             }
         }
     }
