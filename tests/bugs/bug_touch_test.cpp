@@ -122,10 +122,11 @@ TEST_F(BugTouch, AMothersYoungRunOffOrAreScoredWithHer) {
 
 // Two tools can reach one bug in the same moment, and a bug can be killed on its last step out.
 TEST_F(BugTouch, ABugDiesOrEscapesOnlyOnce) {
-    const Handle<Bug> mother = game.spawn(motherBug, {160, 300});
-    swarm.destroyBugCompletely(*mother);
-    swarm.destroyBugCompletely(*mother);
-    swarm.removeEscapedBug(*mother);
+    // A removed bug lives on until the moment is over, as it would inside a contact or a touch.
+    Bug& mother = *game.spawn(motherBug, {160, 300});
+    swarm.destroyBugCompletely(mother);
+    swarm.destroyBugCompletely(mother);
+    swarm.removeEscapedBug(mother);
     game.platform.settle();
     EXPECT_EQ(score(), 2);
     EXPECT_THAT(kindsAlive(), ElementsAre("child2Bug", "child2Bug", "child2Bug", "child2Bug"));
