@@ -25,7 +25,7 @@ Crowd::Crowd(HeadlessGame& game, std::size_t size)
 }
 
 Crowd::Film Crowd::film() {
-    Film film(10 * stepsPerSecond);
+    Film film(std::size_t{10} * stepsPerSecond);
     for (std::vector<Pose>& poses : film) {
         game_.platform.step();
         for (const Handle<Bug>& bug : members_) {

@@ -81,7 +81,9 @@ public:
         });
 
         const Handle running{field};
-        while (running && field.gameIsActive() && steps.size() < 120 * stepsPerSecond) player_.fight();
+        while (running && field.gameIsActive() && steps.size() < std::size_t{120} * stepsPerSecond) {
+            player_.fight();
+        }
         printSpread("Step in level " + std::to_string(number), steps);
         printSpread("Frame in level " + std::to_string(number), frames);
     }

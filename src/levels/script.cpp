@@ -89,6 +89,7 @@ Cue& Cue::hole(Spot at, Duration inside, const std::vector<Spot>& exits) {
     return call([=](Level& level) {
         const Point entrance = at.draw(level.field.random);
         std::vector<Point> ends;
+        ends.reserve(exits.size());
         for (const Spot& exit : exits) ends.push_back(exit.draw(level.field.random));
         createHole(level.swarm, entrance, inside, std::move(ends));
     });

@@ -23,7 +23,7 @@ struct SoundSwitch {
 };
 
 void addSwitch(Node& parent, const SoundSwitch& sound) {
-    Image& picture = parent.add<Image>(Picture{sound.file(), sound.size}, sound.left, anchor::left);
+    auto& picture = parent.add<Image>(Picture{sound.file(), sound.size}, sound.left, anchor::left);
     onPhase(picture, TouchPhase::began, [&picture, sound] {
         sound.turn(!sound.isOn());
         picture.file = sound.file();

@@ -49,11 +49,14 @@ TEST_F(BossTest, AToolsHitProtectsItFromTheNext) {
         Name second;
         int hits;
     };
-    const Case cases[] = {
-        {1, Name::fire, Name::Saw, 8},           {1, Name::fire, Name::Poison, 8 + 5},
-        {2, Name::hammer, Name::laser, 2 + 15},  {3, Name::Saw, Name::fire, 6 + 8},
-        {3, Name::bombcircle, Name::Poison, 10}, {3, Name::Spray, Name::Saw, 2},
-    };
+    const auto cases = std::to_array<Case>({
+        {1, Name::fire, Name::Saw, 8},
+        {1, Name::fire, Name::Poison, 8 + 5},
+        {2, Name::hammer, Name::laser, 2 + 15},
+        {3, Name::Saw, Name::fire, 6 + 8},
+        {3, Name::bombcircle, Name::Poison, 10},
+        {3, Name::Spray, Name::Saw, 2},
+    });
     for (const auto& [stage, firstName, secondName, hits] : cases) {
         Boss& boss = standingBoss(stage);
         Gadget first{firstName};

@@ -91,7 +91,7 @@ TEST_F(Movers, AnEggLayerLaysEveryTenthStepAboveTheDropLineAndTheEggsHatch) {
 
 TEST_F(Movers, AFallingFlyHasOneMoverWhateverInterruptsIt) {
     const Route withStop = from(100, 100).wait(50ms).to(300, 490, 5);
-    const std::function<void(Bug&)> interruptions[] = {
+    const auto interruptions = std::to_array<std::function<void(Bug&)>>({
         [this](Bug&) { pauseFor(1s); },
         [this](Bug& bug) {
             bug.freeze();
@@ -101,7 +101,7 @@ TEST_F(Movers, AFallingFlyHasOneMoverWhateverInterruptsIt) {
             bug.thaw();
         },
         [](Bug&) {},
-    };
+    });
     for (const auto& interrupt : interruptions) {
         const Handle<Bug> bug = release(RouteRelease{fly_2h, withStop.draw(field.random)});
         game.tap(bug->position);

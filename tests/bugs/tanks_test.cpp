@@ -110,9 +110,10 @@ TEST_F(TankTest, EachSpyIsSentToTheLowestTankOnTheScreenThatHasNone) {
 }
 
 TEST(Tank, WrecksTheSawTheFireAndTheTower) {
-    const std::pair<Tool, const char*> cases[] = {{Tool::Saw, "saw_damaged.png"},
-                                                  {Tool::Fire, "fire_damaged.png"},
-                                                  {Tool::Electricity, "battery_damaged.png"}};
+    const auto cases =
+        std::to_array<std::pair<Tool, const char*>>({{Tool::Saw, "saw_damaged.png"},
+                                                     {Tool::Fire, "fire_damaged.png"},
+                                                     {Tool::Electricity, "battery_damaged.png"}});
     HeadlessGame game;
     for (const auto& [tool, wreck] : cases) {
         Level& level = game.openEmptyLevel({{tool, 1}});

@@ -44,18 +44,19 @@ void writeReport(const Folder& docs, const std::vector<Difficulty>& results) {
 int main(int count, char** arguments) {
     using namespace zandor;
 
-    std::vector<int> levels(lastLevel);
-    std::iota(levels.begin(), levels.end(), 1);
-    unsigned jobs = std::max(std::thread::hardware_concurrency(), 1U);
-    std::optional<std::string> docs;
-
-    CLI::App app{"Finds the fewest touches a second with which the playtest bot wins each level of Zandor."};
-    app.add_option("levels", levels, "By default, all")->check(CLI::Range(1, lastLevel));
-    app.add_option("--jobs", jobs, "How many levels to play at once")->check(CLI::PositiveNumber);
-    app.add_option("--docs", docs, "The folder in which to bring difficulty.md and its plot up to date");
-    CLI11_PARSE(app, count, arguments);
-
     try {
+        std::vector<int> levels(lastLevel);
+        std::iota(levels.begin(), levels.end(), 1);
+        unsigned jobs = std::max(std::thread::hardware_concurrency(), 1U);
+        std::optional<std::string> docs;
+
+        CLI::App app{
+            "Finds the fewest touches a second with which the playtest bot wins each level of Zandor."};
+        app.add_option("levels", levels, "By default, all")->check(CLI::Range(1, lastLevel));
+        app.add_option("--jobs", jobs, "How many levels to play at once")->check(CLI::PositiveNumber);
+        app.add_option("--docs", docs, "The folder in which to bring difficulty.md and its plot up to date");
+        CLI11_PARSE(app, count, arguments);
+
         const std::vector<Difficulty> results = measureAll(levels, jobs);
         if (docs) writeReport(Folder{*docs}, results);
     } catch (const std::exception& error) {

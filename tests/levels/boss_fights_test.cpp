@@ -54,7 +54,7 @@ protected:
         return {releasedKinds(), heights};
     }
 
-    std::set<std::string_view> releasedKinds() const {
+    [[nodiscard]] std::set<std::string_view> releasedKinds() const {
         std::set<std::string_view> kinds;
         for (const Release& release : game.all<Release>()) {
             kinds.insert(std::visit([](const auto& request) { return request.kind.name; }, release));
@@ -98,14 +98,14 @@ TEST_F(BossFights, TheDuchessGoesThroughHerPhasesAndFlees) {
         std::set<std::string_view> kinds;
         Span heights;
     };
-    const Phase phases[] = {
+    const auto phases = std::to_array<Phase>({
         {0, {}, {"lBugT1"}, {229, 350}},
         {50, {}, {"fly", "lBugT1"}, {229, 350}},
         {100, {}, {"lBugT1"}, {100, 229}},
         {151, {}, {"fly", "lBugT1", "mBug"}, {100, 270}},
         // The spiders and flies of the wave, once.
         {201, {"fly", "mBug"}, {"lBugT1"}, {100, 380}},
-    };
+    });
     Boss& boss = meetBoss(1);
     for (const auto& [hits, comingAtOnce, kinds, heights] : phases) {
         game.events.clear();
@@ -215,8 +215,8 @@ TEST_F(BossFights, TheKingStealsAToolUnlessTheGuardIsTouched) {
 }
 
 TEST_F(BossFights, CanBeLeftInTheMiddleOfAnything) {
-    const std::pair<int, int> stagesAndHits[] = {{1, 0},   {1, 260}, {2, 100}, {2, 320},
-                                                 {2, 350}, {3, 251}, {3, 600}, {3, 650}};
+    const auto stagesAndHits = std::to_array<std::pair<int, int>>(
+        {{1, 0}, {1, 260}, {2, 100}, {2, 320}, {2, 350}, {3, 251}, {3, 600}, {3, 650}});
     for (const auto& [stage, hits] : stagesAndHits) {
         for (const Duration time : {3.2s, 4.6s, 7.6s}) {
             meetBoss(stage, {{Tool::Bomb, 1}}).hits = hits;

@@ -42,12 +42,12 @@ protected:
 };
 
 TEST_F(Dialogs, ThePauseOpensOnceFromAnySourceAndResumesOnlyAfterItsSlides) {
-    const std::function<void()> openers[] = {
+    const auto openers = std::to_array<std::function<void()>>({
         [&] { game.tap(pauseButton); },
         [&] { game.back(); },
         [&] { game.platform.applicationEvent(ApplicationEvent::applicationSuspend); },
         [&] { game.platform.applicationEvent(ApplicationEvent::applicationExit); },
-    };
+    });
     game.openEmptyLevel({}, 27);
     for (const auto& open : openers) {
         open();

@@ -67,15 +67,16 @@ TEST_F(Scenes, ChangeBetweenCallbacksAndCleanBeforeTheyBuild) {
 }
 
 TEST_F(Scenes, ShowTheOldPictureDuringAnEffect) {
-    const struct {
+    struct Halfway {
         SceneEffect effect;
         Colour left;
         Colour right;
-    } halfway[]{
+    };
+    const auto halfway = std::to_array<Halfway>({
         {SceneEffect::crossfade, {128, 0, 128}, {128, 0, 128}},
         {SceneEffect::moveFromLeft, blue, red},
         {SceneEffect::moveFromRight, red, blue},
-    };
+    });
     for (const auto& [effect, left, right] : halfway) {
         change("red", SceneEffect::none);
         change("blue", effect);

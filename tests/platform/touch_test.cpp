@@ -19,7 +19,7 @@ protected:
         return node;
     }
 
-    Node& addSquare(Node& parent) { return parent.add<Rectangle>(Box{0, 0, 100, 100}, white); }
+    static Node& addSquare(Node& parent) { return parent.add<Rectangle>(Box{0, 0, 100, 100}, white); }
 
     bool hits(Point at) {
         log.clear();

@@ -70,7 +70,7 @@ protected:
 
     double xOf(const std::string& icon) { return game.drawn(icon).at(0).placement.centre.x; }
 
-    Basket toolbar() const {
+    [[nodiscard]] Basket toolbar() const {
         Basket tools;
         for (const ToolIcon* icon : game.level()->tools.toolbar.icons()) {
             tools.push_back({icon->name, icon->count()});

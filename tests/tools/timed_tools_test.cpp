@@ -13,7 +13,7 @@ struct Timed {
     std::function<bool(ToolPlayer&)> isAtWork;
 };
 
-auto showing(std::string image) {
+auto showing(const std::string& image) {
     return [image](ToolPlayer& player) { return player.shows(image); };
 }
 

@@ -146,7 +146,7 @@ TEST(Hammer, SqueaksAToyOnceInHalfASecondAndNeverTheSpy) {
     player.stand(toyBug);
     player.stand(spyBug, {60, 100});
     player.tapIcon(Hammer);
-    for (const Point at : {player.spot, player.spot, Point{60, 100}}) {
+    for (const Point at : {ToolPlayer::spot, ToolPlayer::spot, Point{60, 100}}) {
         player.tap(at);
         player.wait(0.4s);
     }
@@ -175,7 +175,7 @@ TEST(Knife, SwishesOnALongMoveAndNeverJoinsTwoStrokes) {
 
 TEST(Bomb, KillsInASquareForHalfASecondAfterItsFlash) {
     ToolPlayer player({{Bomb, 1}});
-    const Handle<Bug> inTheCorner = player.stand(droppedBug, player.spot + Point{75, 75});
+    const Handle<Bug> inTheCorner = player.stand(droppedBug, ToolPlayer::spot + Point{75, 75});
     player.use(Bomb);
     player.wait(0.25s);
     EXPECT_TRUE(inTheCorner);
@@ -259,6 +259,7 @@ TEST(Electricity, ShocksTenBugsASecondInTheOrderTheyCameAndSparesOneThatLeft) {
     ToolPlayer player({{Electricity, 1}});
     player.use(Electricity);
     std::vector<Handle<Bug>> bugs;
+    bugs.reserve(4);
     for (int bug = 0; bug < 4; ++bug) bugs.push_back(player.stand(lBugT1));
     player.wait(0.15s);
     EXPECT_FALSE(player.field().layers.getFogDG().children().empty());
@@ -276,7 +277,7 @@ TEST(Electricity, ShocksTenBugsASecondInTheOrderTheyCameAndSparesOneThatLeft) {
 
 TEST(Net, HoldsWhatItFallsOnAndShieldsItFromABomb) {
     ToolPlayer player({{Net, 1}, {Bomb, 1}});
-    const Handle<Bug> caught = player.spawn(lBugT1, player.spot);
+    const Handle<Bug> caught = player.spawn(lBugT1, ToolPlayer::spot);
     player.use(Net);
     player.wait(0.2s);
     const Point held = caught->position;

@@ -52,7 +52,7 @@ TEST(Toolbar, AChargePutsTheFingerBackAndTheLastOneEndsTheTool) {
     player.tapIcon(Bomb);
     EXPECT_EQ(marker(player), (Point{95.5, 456.5}));
 
-    player.tap(player.spot);
+    player.tap(ToolPlayer::spot);
     EXPECT_EQ(marker(player), (Point{32, 456}));
     EXPECT_TRUE(player.shows("1"));
     EXPECT_FALSE(player.shows("tool_finished.png"));
@@ -95,7 +95,7 @@ TEST(Toolbar, IgnoresABusyIconAndEveryTouchOfAPausedGame) {
 
     player.tapIcon(Bomb);
     player.field().pauseGame();
-    player.tap(player.spot);
+    player.tap(ToolPlayer::spot);
     player.tapIcon(Radar);
     player.tap(player.toolbar().fingerSlot().centre());
     EXPECT_EQ(player.inHand(), Bomb);

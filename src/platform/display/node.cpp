@@ -1,6 +1,7 @@
 #include "platform/display/node.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/display/draw_list.h"
 
@@ -78,8 +79,8 @@ bool Node::findTouched(Point point, std::vector<Handle<Node>>& found, const Tran
     if (!alive() || (!visible && !takesTouchesWhileHidden)) return false;
     const Transform own = inside(outer);
     bool hit = false;
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        hit |= (*child)->findTouched(point, found, own);
+    for (const std::unique_ptr<Node>& child : children_ | std::views::reverse) {
+        hit |= child->findTouched(point, found, own);
     }
     hit = hit || (size.width > 0 && size.height > 0 && contains(own.undo(point)));
     if (hit && (onTouch || onTap)) found.emplace_back(*this);

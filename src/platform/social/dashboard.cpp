@@ -82,7 +82,7 @@ Dashboard::Dashboard(Node& view, double top, Clock& clock, TouchRouter& touches,
 }
 
 Node& Dashboard::addTab(Node& view, const std::string& label, double x) {
-    Image& button = view.add<Image>(Picture{.size = {144, 32}}, Point{x, 80});
+    auto& button = view.add<Image>(Picture{.size = {144, 32}}, Point{x, 80});
     button.add<Text>(label, lightText(17), Point{0, -2});
     Node& page = view.add();
     onPhase(button, TouchPhase::began, [this, &page] { choose(page); });

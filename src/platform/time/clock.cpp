@@ -13,6 +13,7 @@ void Clock::step() {
 
     if (steps_ % stepsPerDisplayFrame != 0) return;
     std::vector<Handle<Timeline>> listening;  // A frame listener may make or destroy timelines.
+    listening.reserve(timelines_.size());
     for (Timeline* timeline : timelines_) listening.emplace_back(*timeline);
     for (const Handle<Timeline>& timeline : listening) {
         if (timeline) timeline->sendFrame();

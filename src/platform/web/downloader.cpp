@@ -32,13 +32,14 @@ void Downloader::download(const std::string& url, const Folder& folder, const st
 }
 
 void Downloader::deliver() {
-    // By index, because a completion may start another download, which then waits for the next call.
-    for (std::size_t i = 0, count = downloads_.size(); i < count; ++i) {
-        if (!downloads_[i]->ended()) continue;
-        const std::unique_ptr<Download> ended = std::move(downloads_[i]);
-        ended->completion(ended->succeeded.get());
+    // The ended leave the list before any completion runs, because a completion may start another
+    // download, which then waits for the next call.
+    std::vector<std::unique_ptr<Download>> ended;
+    for (std::unique_ptr<Download>& download : downloads_) {
+        if (download->ended()) ended.push_back(std::move(download));
     }
     std::erase(downloads_, nullptr);
+    for (const std::unique_ptr<Download>& download : ended) download->completion(download->succeeded.get());
 }
 
 void Downloader::wait(std::chrono::milliseconds patience) const {

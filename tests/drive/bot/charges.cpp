@@ -37,7 +37,7 @@ constexpr Duration mistLasts = 5s;
 constexpr std::array baitColumns{160.0, 100.0, 220.0, 40.0, 280.0};
 
 const Placing* placingOf(Tool tool) {
-    const auto found = std::ranges::find(placings, tool, &Placing::tool);
+    const auto* const found = std::ranges::find(placings, tool, &Placing::tool);
     return found == placings.end() ? nullptr : &*found;
 }
 

@@ -32,7 +32,9 @@ double Veil::Sheet::opacity(Point at) const {
     const Point local = Transform{placement.centre, placement.rotation}.undo(at);
     const double across = local.x / placement.size.width + 0.5;
     const double down = local.y / placement.size.height + 0.5;
-    if (!(0 <= across && across < 1 && 0 <= down && down < 1)) return 0;
+    // Asked this way round so that a fraction that is not a number, from a sheet of no size, is outside.
+    const bool covered = 0 <= across && across < 1 && 0 <= down && down < 1;
+    if (!covered) return 0;
     if (!picture) return placement.alpha;
 
     const Colour pixel =

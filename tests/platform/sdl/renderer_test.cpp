@@ -38,7 +38,7 @@ protected:
         create_directory_symlink(findAssets() / "fonts", assets.path() / "fonts");
     }
 
-    DrawList list() const {
+    [[nodiscard]] DrawList list() const {
         DrawList made;
         stage.render(made);
         return made;
@@ -194,7 +194,7 @@ TEST_F(Drawing, LoadsAheadAllButBackdrops) {
         std::this_thread::yield();
         renderer.collectPictures();
     }
-    EXPECT_EQ(renderer.textureMemory(), 20 * 20 * sizeof(Colour));
+    EXPECT_EQ(renderer.textureMemory(), std::size_t{20} * 20 * sizeof(Colour));
 
     remove(images / "bug.png");
     renderer.draw({{PictureItem{"bug.png", {contentCentre, {10, 10}}}}});

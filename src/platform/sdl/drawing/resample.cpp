@@ -10,7 +10,8 @@ namespace {
 struct Blend {
     static Blend of(Colour pixel) {
         const float opacity = pixel.alpha;
-        return {pixel.red * opacity, pixel.green * opacity, pixel.blue * opacity, opacity};
+        return {static_cast<float>(pixel.red) * opacity, static_cast<float>(pixel.green) * opacity,
+                static_cast<float>(pixel.blue) * opacity, opacity};
     }
 
     void add(const Blend& other, float weight = 1) {
