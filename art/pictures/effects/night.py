@@ -1,8 +1,10 @@
 """Night: moonlight that falls in pools through the leaves.
 
 The picture is white, and its alpha is the darkness of one band. Bands are stacked upright and upside down in
-turn. Two top edges meet, so that edge is drawn together with its turned twin, and pools run across it. The
-bottom edge may meet a band that is plain black, and is wholly dark. Every way down the screen crosses light.
+turn. Two top edges meet, so that edge is drawn together with its turned twin, and pools run across it. Two
+bottom edges meet too, or a bottom edge meets a band that is plain black: there the pools fade out and leave the
+bare shade of the body, so that two such edges read as one shade and not as a darker bar. Every way down the
+screen crosses light.
 """
 
 import random
@@ -64,5 +66,5 @@ def moonlight():
     _, y = grid(WIDTH, HEIGHT)
     margin = 17 + 5 * turbulence(y.shape, 24, 1).clip(-2, 2)
     inside = smoothstep(0, 1, (HEIGHT / 2 - y) / margin)
-    darkness = 1 - inside * (1 - DARKNESS + (DARKNESS - MOONLIT) * light)
+    darkness = DARKNESS - inside * (DARKNESS - MOONLIT) * light
     return numpy.dstack([numpy.ones((*darkness.shape, 3)), darkness])
