@@ -11,9 +11,11 @@ class ScoringMode : public Level {
 public:
     ScoringMode(Game& game, Node& view);
 
+    /// The ranks that the game climbs.
+    Scoring scoring{swarm};
+
 private:
     EndlessClock clock_{field, topBar};
-    Scoring scoring_{swarm};
 };
 
 /// The child mode: no lives, no clock and no end.
