@@ -144,10 +144,11 @@ const BugPath p8 = trace("p8", urn);
 const BugPath p9 = trace("p9", descent({160, 160, 195, 120, 170, 160, 160}));
 const BugPath p10 = trace("p10", mirrored(urn));
 
-// A wide plait.
+// A wide plait. The middle strand swings wider and higher and the last one a little lower, so that no two
+// reach a crossing together.
 const BugPath p14 = trace("p14", weave({.swing = 115, .phase = 240_deg}));
-const BugPath p15 = trace("p15", weave({.swing = 115}));
-const BugPath p16 = trace("p16", weave({.swing = 115, .phase = 120_deg}));
+const BugPath p15 = trace("p15", lowered(weave({.swing = 130}), -80));
+const BugPath p16 = trace("p16", lowered(weave({.swing = 115, .phase = 120_deg}), 15));
 
 // A key: two ripples guard a loop.
 const Curve ward = weave({.x = 55, .swing = 28, .waves = 2.5});
@@ -204,10 +205,10 @@ const BugPath p74_a = trace("p74_a", weave({.swing = 75, .waves = 1.5}));
 const BugPath p75 = trace("p75", pointedFlank);
 const BugPath p76 = trace("p76", mirrored(pointedFlank));
 
-// An escort: two outriders close in on a leader, cross behind it and part.
+// An escort: two outriders close in on a leader, cross behind it and part, the one from the right lower.
 const Curve outrider{{80, top}, {35, 120}, {55, 260}, {160, 340}, {255, 400}, {280, bottom}};
 const BugPath p78 = trace("p78", outrider);
-const BugPath p79 = trace("p79", mirrored(outrider));
+const BugPath p79 = trace("p79", mirrored(lowered(outrider, 40)));
 const BugPath p80 = trace("p80", weave({.swing = 48, .waves = 1.5, .phase = 90_deg}));
 
 // A stair: three flights that step down from the right.
