@@ -23,8 +23,7 @@ constexpr double clearGap = 18;
 const std::set<std::pair<std::string, std::string>> stillMeeting{
     {"p113", "p114"}, {"p114", "p115"}, {"p139", "p140"}, {"p141", "p142"}, {"p143", "p144"},
     {"p125", "p127"}, {"p126", "p128"}, {"p129", "p130"}, {"p133", "p136"}, {"p137", "p138"},
-    {"p145", "p146"}, {"p155", "p156"}, {"p72", "p74"},   {"p46", "p74"},   {"p47", "p71"},
-    {"p113", "p115"}, {"p48", "p72"},   {"p46", "p72"},
+    {"p145", "p146"}, {"p155", "p156"}, {"p113", "p115"},
 };
 
 /// Where the k-th bug of a file is, `since` after its release; none before its birth or after its escape.
@@ -100,7 +99,9 @@ TEST_P(EveryLevelsFigures, KeepTheBugsThatSetOffTogetherInStepApart) {
                     });
                 SCOPED_TRACE(names.first + " and " + names.second + " at " + std::to_string(time.count()) +
                              " ms");
-                if (!stillMeeting.contains(names)) EXPECT_GE(closestApproach(one, other), clearGap);
+                if (!stillMeeting.contains(names)) {
+                    EXPECT_GE(closestApproach(one, other), clearGap);
+                }
             }
         }
     }

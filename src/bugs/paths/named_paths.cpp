@@ -175,9 +175,10 @@ const BugPath p43 = trace("p43", snake);
 const BugPath p44 = trace("p44", weave({.swing = 20, .waves = 3}));
 const BugPath p45 = trace("p45", mirrored(lowered(snake, -50)));
 
-// A tulip: two petals swap sides round a swaying stem, the right one higher.
+// A tulip: two petals swap sides round a swaying stem, the right one higher. The stem sets off right of the
+// middle and sways late, clear of the crown's, with which it is sometimes planted.
 const Curve petal{{30, top}, {70, 90}, {200, 150}, {285, 260}, {255, 370}, {210, bottom}};
-const BugPath p46 = trace("p46", weave({.swing = 45, .waves = 1.5}));
+const BugPath p46 = trace("p46", lowered(weave({.swing = 55, .waves = 1.5, .phase = 25_deg}), 35));
 const BugPath p47 = trace("p47", petal);
 const BugPath p48 = trace("p48", mirrored(lowered(petal, -46)));
 
@@ -194,13 +195,14 @@ const BugPath p65 = trace("p65", innerFeather);
 const BugPath p66 = trace("p66", between(innerFeather, outerFeather, 0.5));
 const BugPath p67 = trace("p67", outerFeather);
 
-// A crown. Its middle, p74 or the wider p74_a, goes with either the round or the pointed flanks.
-const Curve roundFlank{{leftSide, 50}, {70, 70},   {100, 130}, {38, 210},
+// A crown. Its middle, p74 or the wider p74_a, goes with either the round or the pointed flanks. The round
+// flanks come in steeply, under the tulip's petals.
+const Curve roundFlank{{leftSide, 50}, {45, 85},   {90, 140},  {38, 210},
                        {50, 280},      {118, 345}, {115, 420}, {90, bottom}};
 const Curve pointedFlank = descent({40, 105, 35, 105, 45, 125, 70});
 const BugPath p71 = trace("p71", roundFlank);
 const BugPath p72 = trace("p72", mirrored(roundFlank));
-const BugPath p74 = trace("p74", weave({.swing = -32, .waves = 2.5}));
+const BugPath p74 = trace("p74", weave({.swing = -46, .waves = 2.1}));
 const BugPath p74_a = trace("p74_a", weave({.swing = 75, .waves = 1.5}));
 const BugPath p75 = trace("p75", pointedFlank);
 const BugPath p76 = trace("p76", mirrored(pointedFlank));
