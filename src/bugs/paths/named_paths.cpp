@@ -290,7 +290,7 @@ const BugPath p128 = trace("p128", mirrored(lowLoop));
 const BugPath p129 = trace("p129", dive);
 const BugPath p130 = trace("p130", mirrored(dive));
 
-// A butterfly: wings, a body, feelers that cross over it, and a pair of tails.
+// A butterfly: wings, a body, feelers that cross over it, and a pair of tails, the right one lower.
 const Curve wing = descent({110, 30, 45, 85, 30, 70});
 const Curve body = descent({145, 100, 138, 105, 140, 110});
 const Curve feeler{{leftSide, 50}, {160, 130}, {250, 235}, {160, 340}, {90, bottom}};
@@ -302,7 +302,7 @@ const BugPath p134 = trace("p134", mirrored(wing));
 const BugPath p135 = trace("p135", mirrored(body));
 const BugPath p136 = trace("p136", mirrored(feeler));
 const BugPath p137 = trace("p137", tail);
-const BugPath p138 = trace("p138", mirrored(tail));
+const BugPath p138 = trace("p138", mirrored(lowered(tail, 50)));
 
 // Three ropes: the pairs twist down the left, the middle and the right.
 const Curve strand = weave({.swing = 36, .waves = 2, .phase = 90_deg});
@@ -313,18 +313,19 @@ const BugPath p142 = trace("p142", mirrored(strand));
 const BugPath p143 = trace("p143", shifted(strand, 98));
 const BugPath p144 = trace("p144", shifted(mirrored(strand), 98));
 
-// A funnel that gathers four files low in the open, under a figure of eight.
+// A funnel that gathers four files low in the open, under a figure of eight whose right half rides higher.
 const Curve eight = weave({.swing = 110, .waves = 1.25, .phase = 270_deg});
 const Curve rim{{85, top}, {34, 110}, {42, 250}, {110, 350}, {105, 420}, {70, bottom}};
 const Curve throat{{140, top}, {80, 105}, {125, 200}, {100, 280}, {142, 370}, {130, bottom}};
 const BugPath p145 = trace("p145", eight);
-const BugPath p146 = trace("p146", mirrored(eight));
+const BugPath p146 = trace("p146", mirrored(lowered(eight, -54)));
 const BugPath p147 = trace("p147", rim);
 const BugPath p148 = trace("p148", mirrored(rim));
 const BugPath p149 = trace("p149", throat);
 const BugPath p150 = trace("p150", mirrored(throat));
 
-// An ambush: two snails lead, two more bugs hug the walls, and two sweep in behind the smoke.
+// An ambush: two snails lead, two more bugs hug the walls, and two sweep in behind the smoke, the one from
+// the right higher.
 const Curve decoy = weave({.x = 115, .swing = 28, .waves = 2});
 const Curve wallHugger = weave({.x = 48, .swing = 24, .waves = 2.5});
 const Curve pounce{{leftSide, 80}, {140, 110}, {255, 210}, {235, 320}, {140, 390}, {110, bottom}};
@@ -333,7 +334,7 @@ const BugPath p152 = trace("p152", mirrored(decoy));
 const BugPath p153 = trace("p153", wallHugger);
 const BugPath p154 = trace("p154", mirrored(wallHugger));
 const BugPath p155 = trace("p155", pounce);
-const BugPath p156 = trace("p156", mirrored(pounce));
+const BugPath p156 = trace("p156", mirrored(lowered(pounce, -42)));
 
 const std::vector<const BugPath*> named_paths{
     &p1,   &p2,   &p3,   &p4,   &p5,   &p6,   &p7,   &p8,   &p9,   &p10,  &p11,  &p12,   &p13,  &p14,  &p15,
