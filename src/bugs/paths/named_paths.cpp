@@ -279,7 +279,8 @@ const BugPath p122 = trace("p122", shifted(crossLath, 110));
 const BugPath p123 = trace("p123", shifted(crossLath, 55));
 const BugPath p124 = trace("p124", crossLath);
 
-// An air show for flies: high loops, low loops, and two that dive across both.
+// An air show for flies: high loops, low loops, and two that dive across both, the one from the right
+// steeper.
 const Curve highLoop = loop({.from = {40, top}, .centre = {88, 150}, .radius = 40, .exitX = 50});
 const Curve lowLoop = loop({.from = {135, top}, .centre = {112, 310}, .radius = 36, .exitX = 130});
 const Curve dive{{leftSide, 60}, {130, 190}, {265, 270}, {285, 370}, {230, bottom}};
@@ -288,9 +289,11 @@ const BugPath p126 = trace("p126", mirrored(highLoop));
 const BugPath p127 = trace("p127", lowLoop);
 const BugPath p128 = trace("p128", mirrored(lowLoop));
 const BugPath p129 = trace("p129", dive);
-const BugPath p130 = trace("p130", mirrored(dive));
+const BugPath p130 =
+    trace("p130", mirrored({{leftSide, 60}, {135, 115}, {240, 190}, {290, 305}, {230, bottom}}));
 
-// A butterfly: wings, a body, feelers that cross over it, and a pair of tails, the right one lower.
+// A butterfly: wings, a body, feelers that cross over it, the right one higher, and a pair of tails, the
+// right one lower.
 const Curve wing = descent({110, 30, 45, 85, 30, 70});
 const Curve body = descent({145, 100, 138, 105, 140, 110});
 const Curve feeler{{leftSide, 50}, {160, 130}, {250, 235}, {160, 340}, {90, bottom}};
@@ -300,7 +303,7 @@ const BugPath p132 = trace("p132", body);
 const BugPath p133 = trace("p133", feeler);
 const BugPath p134 = trace("p134", mirrored(wing));
 const BugPath p135 = trace("p135", mirrored(body));
-const BugPath p136 = trace("p136", mirrored(feeler));
+const BugPath p136 = trace("p136", mirrored(lowered(feeler, -90)));
 const BugPath p137 = trace("p137", tail);
 const BugPath p138 = trace("p138", mirrored(lowered(tail, 50)));
 
