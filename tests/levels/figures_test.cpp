@@ -21,8 +21,8 @@ constexpr double clearGap = 18;
 /// Figures drawn before they were walked in step, whose bugs still meet somewhere. Each pair leaves this
 /// list when it is redrawn.
 const std::set<std::pair<std::string, std::string>> stillMeeting{
-    {"p113", "p114"}, {"p114", "p115"}, {"p139", "p140"}, {"p141", "p142"},
-    {"p143", "p144"}, {"p125", "p127"}, {"p126", "p128"}, {"p113", "p115"},
+    {"p113", "p114"}, {"p114", "p115"}, {"p139", "p140"},
+    {"p141", "p142"}, {"p143", "p144"}, {"p113", "p115"},
 };
 
 /// Where the k-th bug of a file is, `since` after its release; none before its birth or after its escape.

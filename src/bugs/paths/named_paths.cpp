@@ -279,10 +279,10 @@ const BugPath p122 = trace("p122", shifted(crossLath, 110));
 const BugPath p123 = trace("p123", shifted(crossLath, 55));
 const BugPath p124 = trace("p124", crossLath);
 
-// An air show for flies: high loops, low loops, and two that dive across both, the one from the right
-// steeper.
-const Curve highLoop = loop({.from = {40, top}, .centre = {88, 150}, .radius = 40, .exitX = 50});
-const Curve lowLoop = loop({.from = {135, top}, .centre = {112, 310}, .radius = 36, .exitX = 130});
+// An air show for flies: wide high loops, tight low loops, and two that dive across both, the one from the
+// right steeper.
+const Curve highLoop = loop({.from = {40, top}, .centre = {99, 130}, .radius = 52, .exitX = 56});
+const Curve lowLoop = loop({.from = {135, top}, .centre = {116, 325}, .radius = 30, .exitX = 110});
 const Curve dive{{leftSide, 60}, {130, 190}, {265, 270}, {285, 370}, {230, bottom}};
 const BugPath p125 = trace("p125", highLoop);
 const BugPath p126 = trace("p126", mirrored(highLoop));
