@@ -21,11 +21,8 @@ constexpr double clearGap = 18;
 /// Figures drawn before they were walked in step, whose bugs still meet somewhere. Each pair leaves this
 /// list when it is redrawn.
 const std::set<std::pair<std::string, std::string>> stillMeeting{
-    {"p14", "p15"},   {"p15", "p16"},   {"p113", "p114"}, {"p114", "p115"}, {"p139", "p140"},
-    {"p141", "p142"}, {"p143", "p144"}, {"p125", "p127"}, {"p126", "p128"}, {"p129", "p130"},
-    {"p133", "p136"}, {"p137", "p138"}, {"p145", "p146"}, {"p155", "p156"}, {"p78", "p79"},
-    {"p72", "p74"},   {"p46", "p74"},   {"p47", "p71"},   {"p113", "p115"}, {"p48", "p72"},
-    {"p46", "p72"},   {"p10", "p15"},
+    {"p113", "p114"}, {"p114", "p115"}, {"p139", "p140"},
+    {"p141", "p142"}, {"p143", "p144"}, {"p113", "p115"},
 };
 
 /// Where the k-th bug of a file is, `since` after its release; none before its birth or after its escape.

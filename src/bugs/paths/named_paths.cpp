@@ -144,10 +144,11 @@ const BugPath p8 = trace("p8", urn);
 const BugPath p9 = trace("p9", descent({160, 160, 195, 120, 170, 160, 160}));
 const BugPath p10 = trace("p10", mirrored(urn));
 
-// A wide plait.
+// A wide plait. The middle strand swings wider and higher and the last one a little lower, so that no two
+// reach a crossing together.
 const BugPath p14 = trace("p14", weave({.swing = 115, .phase = 240_deg}));
-const BugPath p15 = trace("p15", weave({.swing = 115}));
-const BugPath p16 = trace("p16", weave({.swing = 115, .phase = 120_deg}));
+const BugPath p15 = trace("p15", lowered(weave({.swing = 130}), -80));
+const BugPath p16 = trace("p16", lowered(weave({.swing = 115, .phase = 120_deg}), 15));
 
 // A key: two ripples guard a loop.
 const Curve ward = weave({.x = 55, .swing = 28, .waves = 2.5});
@@ -174,9 +175,10 @@ const BugPath p43 = trace("p43", snake);
 const BugPath p44 = trace("p44", weave({.swing = 20, .waves = 3}));
 const BugPath p45 = trace("p45", mirrored(lowered(snake, -50)));
 
-// A tulip: two petals swap sides round a swaying stem, the right one higher.
+// A tulip: two petals swap sides round a swaying stem, the right one higher. The stem sets off right of the
+// middle and sways late, clear of the crown's, with which it is sometimes planted.
 const Curve petal{{30, top}, {70, 90}, {200, 150}, {285, 260}, {255, 370}, {210, bottom}};
-const BugPath p46 = trace("p46", weave({.swing = 45, .waves = 1.5}));
+const BugPath p46 = trace("p46", lowered(weave({.swing = 55, .waves = 1.5, .phase = 25_deg}), 35));
 const BugPath p47 = trace("p47", petal);
 const BugPath p48 = trace("p48", mirrored(lowered(petal, -46)));
 
@@ -193,21 +195,22 @@ const BugPath p65 = trace("p65", innerFeather);
 const BugPath p66 = trace("p66", between(innerFeather, outerFeather, 0.5));
 const BugPath p67 = trace("p67", outerFeather);
 
-// A crown. Its middle, p74 or the wider p74_a, goes with either the round or the pointed flanks.
-const Curve roundFlank{{leftSide, 50}, {70, 70},   {100, 130}, {38, 210},
+// A crown. Its middle, p74 or the wider p74_a, goes with either the round or the pointed flanks. The round
+// flanks come in steeply, under the tulip's petals.
+const Curve roundFlank{{leftSide, 50}, {45, 85},   {90, 140},  {38, 210},
                        {50, 280},      {118, 345}, {115, 420}, {90, bottom}};
 const Curve pointedFlank = descent({40, 105, 35, 105, 45, 125, 70});
 const BugPath p71 = trace("p71", roundFlank);
 const BugPath p72 = trace("p72", mirrored(roundFlank));
-const BugPath p74 = trace("p74", weave({.swing = -32, .waves = 2.5}));
+const BugPath p74 = trace("p74", weave({.swing = -46, .waves = 2.1}));
 const BugPath p74_a = trace("p74_a", weave({.swing = 75, .waves = 1.5}));
 const BugPath p75 = trace("p75", pointedFlank);
 const BugPath p76 = trace("p76", mirrored(pointedFlank));
 
-// An escort: two outriders close in on a leader, cross behind it and part.
+// An escort: two outriders close in on a leader, cross behind it and part, the one from the right lower.
 const Curve outrider{{80, top}, {35, 120}, {55, 260}, {160, 340}, {255, 400}, {280, bottom}};
 const BugPath p78 = trace("p78", outrider);
-const BugPath p79 = trace("p79", mirrored(outrider));
+const BugPath p79 = trace("p79", mirrored(lowered(outrider, 40)));
 const BugPath p80 = trace("p80", weave({.swing = 48, .waves = 1.5, .phase = 90_deg}));
 
 // A stair: three flights that step down from the right.
@@ -276,18 +279,21 @@ const BugPath p122 = trace("p122", shifted(crossLath, 110));
 const BugPath p123 = trace("p123", shifted(crossLath, 55));
 const BugPath p124 = trace("p124", crossLath);
 
-// An air show for flies: high loops, low loops, and two that dive across both.
-const Curve highLoop = loop({.from = {40, top}, .centre = {88, 150}, .radius = 40, .exitX = 50});
-const Curve lowLoop = loop({.from = {135, top}, .centre = {112, 310}, .radius = 36, .exitX = 130});
+// An air show for flies: wide high loops, tight low loops, and two that dive across both, the one from the
+// right steeper.
+const Curve highLoop = loop({.from = {40, top}, .centre = {99, 130}, .radius = 52, .exitX = 56});
+const Curve lowLoop = loop({.from = {135, top}, .centre = {116, 325}, .radius = 30, .exitX = 110});
 const Curve dive{{leftSide, 60}, {130, 190}, {265, 270}, {285, 370}, {230, bottom}};
 const BugPath p125 = trace("p125", highLoop);
 const BugPath p126 = trace("p126", mirrored(highLoop));
 const BugPath p127 = trace("p127", lowLoop);
 const BugPath p128 = trace("p128", mirrored(lowLoop));
 const BugPath p129 = trace("p129", dive);
-const BugPath p130 = trace("p130", mirrored(dive));
+const BugPath p130 =
+    trace("p130", mirrored({{leftSide, 60}, {135, 115}, {240, 190}, {290, 305}, {230, bottom}}));
 
-// A butterfly: wings, a body, feelers that cross over it, and a pair of tails.
+// A butterfly: wings, a body, feelers that cross over it, the right one higher, and a pair of tails, the
+// right one lower.
 const Curve wing = descent({110, 30, 45, 85, 30, 70});
 const Curve body = descent({145, 100, 138, 105, 140, 110});
 const Curve feeler{{leftSide, 50}, {160, 130}, {250, 235}, {160, 340}, {90, bottom}};
@@ -297,9 +303,9 @@ const BugPath p132 = trace("p132", body);
 const BugPath p133 = trace("p133", feeler);
 const BugPath p134 = trace("p134", mirrored(wing));
 const BugPath p135 = trace("p135", mirrored(body));
-const BugPath p136 = trace("p136", mirrored(feeler));
+const BugPath p136 = trace("p136", mirrored(lowered(feeler, -90)));
 const BugPath p137 = trace("p137", tail);
-const BugPath p138 = trace("p138", mirrored(tail));
+const BugPath p138 = trace("p138", mirrored(lowered(tail, 50)));
 
 // Three ropes: the pairs twist down the left, the middle and the right.
 const Curve strand = weave({.swing = 36, .waves = 2, .phase = 90_deg});
@@ -310,18 +316,19 @@ const BugPath p142 = trace("p142", mirrored(strand));
 const BugPath p143 = trace("p143", shifted(strand, 98));
 const BugPath p144 = trace("p144", shifted(mirrored(strand), 98));
 
-// A funnel that gathers four files low in the open, under a figure of eight.
+// A funnel that gathers four files low in the open, under a figure of eight whose right half rides higher.
 const Curve eight = weave({.swing = 110, .waves = 1.25, .phase = 270_deg});
 const Curve rim{{85, top}, {34, 110}, {42, 250}, {110, 350}, {105, 420}, {70, bottom}};
 const Curve throat{{140, top}, {80, 105}, {125, 200}, {100, 280}, {142, 370}, {130, bottom}};
 const BugPath p145 = trace("p145", eight);
-const BugPath p146 = trace("p146", mirrored(eight));
+const BugPath p146 = trace("p146", mirrored(lowered(eight, -54)));
 const BugPath p147 = trace("p147", rim);
 const BugPath p148 = trace("p148", mirrored(rim));
 const BugPath p149 = trace("p149", throat);
 const BugPath p150 = trace("p150", mirrored(throat));
 
-// An ambush: two snails lead, two more bugs hug the walls, and two sweep in behind the smoke.
+// An ambush: two snails lead, two more bugs hug the walls, and two sweep in behind the smoke, the one from
+// the right higher.
 const Curve decoy = weave({.x = 115, .swing = 28, .waves = 2});
 const Curve wallHugger = weave({.x = 48, .swing = 24, .waves = 2.5});
 const Curve pounce{{leftSide, 80}, {140, 110}, {255, 210}, {235, 320}, {140, 390}, {110, bottom}};
@@ -330,7 +337,7 @@ const BugPath p152 = trace("p152", mirrored(decoy));
 const BugPath p153 = trace("p153", wallHugger);
 const BugPath p154 = trace("p154", mirrored(wallHugger));
 const BugPath p155 = trace("p155", pounce);
-const BugPath p156 = trace("p156", mirrored(pounce));
+const BugPath p156 = trace("p156", mirrored(lowered(pounce, -42)));
 
 const std::vector<const BugPath*> named_paths{
     &p1,   &p2,   &p3,   &p4,   &p5,   &p6,   &p7,   &p8,   &p9,   &p10,  &p11,  &p12,   &p13,  &p14,  &p15,
