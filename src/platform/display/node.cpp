@@ -1,7 +1,6 @@
 #include "platform/display/node.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/display/draw_list.h"
 
@@ -79,9 +78,9 @@ bool Node::findTouched(Point point, std::vector<Handle<Node>>& found, const Tran
     if (!alive() || (!visible && !takesTouchesWhileHidden)) return false;
     const Transform own = inside(outer);
     bool hit = false;
-    for (const std::unique_ptr<Node>& child : children_ | std::views::reverse) {
-        hit |= child->findTouched(point, found, own);
-    }
+    // Topmost first. Not through a view, which the fuzzing compiler's ranges cannot take.
+    std::for_each(children_.rbegin(), children_.rend(),
+                  [&](const std::unique_ptr<Node>& child) { hit |= child->findTouched(point, found, own); });
     hit = hit || (size.width > 0 && size.height > 0 && contains(own.undo(point)));
     if (hit && (onTouch || onTap)) found.emplace_back(*this);
     return hit;
