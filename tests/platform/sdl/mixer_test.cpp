@@ -122,6 +122,95 @@ TEST(Mixer, PlaysLoopsWithNeitherGapNorClick) {
     }
 }
 
+/// The largest jump from one frame to the next.
+float steepestStep(Frames frames) {
+    float steepest = 0;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        steepest = std::max({steepest, std::abs(frames[i].left - frames[i - 1].left),
+                             std::abs(frames[i].right - frames[i - 1].right)});
+    }
+    return steepest;
+}
+
+TEST(Mixer, StopsALoopWithoutAClickAndPlaysItAgainAtOnce) {
+    using enum Sound;
+    const std::vector<std::pair<Sound, double>> loops{
+        {tankMove, 1}, {earthquake, 1}, {radar, 1}, {menu, 1}, {background, 0.2}};
+    for (const auto [sound, volume] : loops) {
+        SCOPED_TRACE(file(sound));
+        const Recording pass = decode(file(sound));
+        const float loudness = std::round(static_cast<float>(volume) * 128) / 128;  // As the mixer has it.
+        const auto looped = [&](std::size_t first, std::size_t count) {
+            Recording frames(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                const SoundFrame frame = pass[(first + i) % pass.size()];
+                frames[i] = {frame.left * loudness, frame.right * loudness};
+            }
+            return frames;
+        };
+
+        Recorder recorder;
+        Speaker& speaker = recorder.speaker();
+        speaker.setVolume(1, volume);
+        speaker.play(1, file(sound), true);
+        Recording heard = recorder.recordFromOnset(sampleRate / 2);
+        Recording expected = looped(onsetOf(pass), 8 * sampleRate);
+        float worst = 0;
+        // Three times, each at another point of the wave, as when a level is begun again and again.
+        for (std::size_t stops = 0; stops < 3; ++stops) {
+            std::size_t departure = heard.size();
+            Recorder::atOnce([&] {
+                speaker.stop(1);
+                EXPECT_FALSE(speaker.isActive(1));
+                speaker.play(1, file(sound), true);
+            });
+            const Recording more = recorder.record(sampleRate + stops * sampleRate / 7);
+            heard.insert(heard.end(), more.begin(), more.end());
+
+            // The stop is where the wave first leaves the loop, or a frame or two before if the loop
+            // was near nought there; it is the frame from which the rest is the loop from its start.
+            while (departure < heard.size() &&
+                   std::abs(heard[departure].left - expected[departure].left) < 1e-6) {
+                ++departure;
+            }
+            constexpr std::size_t faded = sampleRate * 15 / 1000;
+            constexpr std::size_t whole = sampleRate / 4;
+            ASSERT_LT(departure + faded + whole, heard.size());
+            const Recording again = looped(0, heard.size() - departure + 4);
+            const auto strayFrom = [&](std::size_t start) {
+                Recording stray(heard.begin() + static_cast<std::ptrdiff_t>(start), heard.end());
+                mixInto(stray, again, -1);
+                return stray;
+            };
+            const auto strayAfterFading = [&](std::size_t start) {
+                return peakOf(Frames{strayFrom(start)}.subspan(faded, whole));
+            };
+            std::size_t stop = departure;
+            for (std::size_t start = departure - 4; start < departure; ++start) {
+                if (strayAfterFading(start) < strayAfterFading(stop)) stop = start;
+            }
+            EXPECT_LT(strayAfterFading(stop), 1e-3) << "the sound played after the stop is late or not whole";
+
+            // What is left of the first playing about the stop, against the loop itself there.
+            constexpr std::size_t near = sampleRate / 50;
+            Recording left(heard.begin() + static_cast<std::ptrdiff_t>(stop - near),
+                           heard.begin() + static_cast<std::ptrdiff_t>(stop));
+            const Recording stray = strayFrom(stop);
+            left.insert(left.end(), stray.begin(), stray.begin() + near);
+            const float step = steepestStep(Frames{left}.subspan(near - 1));
+            const float own = steepestStep(Frames{expected}.subspan(stop - near, 2 * near));
+            EXPECT_LE(step, own + 5e-4) << "stopped at " << stop;  // Steps of -66 dB go unheard.
+            worst = std::max(worst, step / own);
+
+            const Recording next = looped(0, 3 * sampleRate);
+            expected.resize(stop);
+            expected.insert(expected.end(), next.begin(), next.end());
+        }
+        RecordProperty(file(sound),
+                       "largest step at a stop " + std::to_string(worst) + " of the largest near it");
+    }
+}
+
 TEST(Mixer, PlaysASoundWholeAndThenFreesItsChannel) {
     Recorder recorder;
     for (const Sound sound : {Sound::knife, Sound::smashed}) {
