@@ -136,7 +136,7 @@ TEST(Mixer, StopsALoopWithoutAClickAndPlaysItAgainAtOnce) {
     using enum Sound;
     const std::vector<std::pair<Sound, double>> loops{
         {tankMove, 1}, {earthquake, 1}, {radar, 1}, {menu, 1}, {background, 0.2}};
-    for (const auto [sound, volume] : loops) {
+    for (const auto& [sound, volume] : loops) {
         SCOPED_TRACE(file(sound));
         const Recording pass = decode(file(sound));
         const float loudness = std::round(static_cast<float>(volume) * 128) / 128;  // As the mixer has it.
