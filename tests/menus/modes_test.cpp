@@ -104,8 +104,8 @@ std::chrono::seconds clockShown(HeadlessGame& game) {
 
 /// Its streams as "paths x ms a step", with 0 paths for a line.
 std::string streamOf(const std::vector<Release>& releases) {
-    const auto* onPath = std::get_if<PathRelease>(&releases[0]);
-    const auto* onLine = std::get_if<LineRelease>(&releases[0]);
+    const auto* onPath = std::get_if<PathRelease>(releases.data());
+    const auto* onLine = std::get_if<LineRelease>(releases.data());
     if (!onPath && !onLine) return "other";
     const auto speed = static_cast<int>((onPath ? onPath->pace : onLine->pace).speed.count());
     return std::to_string(onPath ? releases.size() : 0) + "x" + std::to_string(speed);

@@ -154,7 +154,7 @@ TEST(Mixer, StopsALoopWithoutAClickAndPlaysItAgainAtOnce) {
         speaker.setVolume(1, volume);
         speaker.play(1, file(sound), true);
         Recording heard = recorder.recordFromOnset(sampleRate / 2);
-        Recording expected = looped(onsetOf(pass), 8 * sampleRate);
+        Recording expected = looped(onsetOf(pass), std::size_t{8} * sampleRate);
         float worst = 0;
         // Three times, each at another point of the wave, as when a level is begun again and again.
         for (std::size_t stops = 0; stops < 3; ++stops) {
@@ -202,7 +202,7 @@ TEST(Mixer, StopsALoopWithoutAClickAndPlaysItAgainAtOnce) {
             EXPECT_LE(step, own + 5e-4) << "stopped at " << stop;  // Steps of -66 dB go unheard.
             worst = std::max(worst, step / own);
 
-            const Recording next = looped(0, 3 * sampleRate);
+            const Recording next = looped(0, std::size_t{3} * sampleRate);
             expected.resize(stop);
             expected.insert(expected.end(), next.begin(), next.end());
         }
