@@ -1,18 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "drive/headless_game.h"
+#include "levels/scripted_levels.h"
 
 namespace zandor {
 namespace {
-
-/// Gives the scene of every level that runs by the clock.
-std::vector<std::string> scriptedLevels() {
-    std::vector<std::string> scenes{"level1Orig"};
-    for (int level = 1; level <= lastLevel; ++level) {
-        if (!isBossLevel(level)) scenes.push_back(levelSceneName(level));
-    }
-    return scenes;
-}
 
 class EveryLevel : public testing::TestWithParam<std::string> {};
 

@@ -11,6 +11,7 @@
 
 #include "bugs/paths/paths.h"
 #include "drive/headless_game.h"
+#include "levels/scripted_levels.h"
 
 namespace zandor {
 namespace {
@@ -55,14 +56,6 @@ double closestApproach(const PathRelease& one, const PathRelease& other) {
 
 bool isNamed(const BugPath& path) {
     return std::ranges::find(named_paths, &path) != named_paths.end();
-}
-
-std::vector<std::string> scriptedLevels() {
-    std::vector<std::string> scenes{"level1Orig"};
-    for (int level = 1; level <= lastLevel; ++level) {
-        if (!isBossLevel(level)) scenes.push_back(levelSceneName(level));
-    }
-    return scenes;
 }
 
 /// Two files of one figure set off together and keep one pace.
