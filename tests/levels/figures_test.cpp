@@ -2,7 +2,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,13 +17,6 @@ namespace {
 
 /// Closer than this, two bugs overlap and one finger takes both.
 constexpr double clearGap = 18;
-
-/// Figures drawn before they were walked in step, whose bugs still meet somewhere. Each pair leaves this
-/// list when it is redrawn.
-const std::set<std::pair<std::string, std::string>> stillMeeting{
-    {"p113", "p114"}, {"p114", "p115"}, {"p139", "p140"},
-    {"p141", "p142"}, {"p143", "p144"}, {"p113", "p115"},
-};
 
 /// Where the k-th bug of a file is, `since` after its release; none before its birth or after its escape.
 std::optional<Point> placeOf(const PathRelease& file, int k, Duration since) {
@@ -65,12 +57,8 @@ bool walkInStep(const PathRelease& one, const PathRelease& other) {
 }
 
 void expectApart(const PathRelease& one, const PathRelease& other, Duration time) {
-    const auto names = std::minmax(one.path.name, other.path.name, [](const auto& a, const auto& b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
-    if (stillMeeting.contains(names)) return;
     EXPECT_GE(closestApproach(one, other), clearGap)
-        << names.first << " and " << names.second << " at " << time.count() << " ms";
+        << one.path.name << " and " << other.path.name << " at " << time.count() << " ms";
 }
 
 class EveryLevelsFigures : public testing::TestWithParam<std::string> {};

@@ -225,10 +225,11 @@ const BugPath p95 = trace("p95", antler);
 const BugPath p96 = trace("p96", mirrored(antler));
 const BugPath p97 = trace("p97", weave({.swing = -42, .waves = 2}));
 
-// A tight plait.
-const BugPath p113 = trace("p113", weave({.swing = 80, .waves = 1.5, .phase = 240_deg}));
-const BugPath p114 = trace("p114", weave({.swing = 80, .waves = 1.5}));
-const BugPath p115 = trace("p115", weave({.swing = 80, .waves = 1.5, .phase = 120_deg}));
+// Three streams side by side, each a third of a swing behind its neighbour, that ripple without touching:
+// files only half a second apart cannot cross one another's tracks.
+const BugPath p113 = trace("p113", weave({.x = 74, .swing = 34, .waves = 2, .phase = 240_deg}));
+const BugPath p114 = trace("p114", weave({.swing = 34, .waves = 2}));
+const BugPath p115 = trace("p115", weave({.x = 246, .swing = 34, .waves = 2, .phase = 120_deg}));
 
 // Fours and fives.
 
@@ -307,14 +308,17 @@ const BugPath p136 = trace("p136", mirrored(lowered(feeler, -90)));
 const BugPath p137 = trace("p137", tail);
 const BugPath p138 = trace("p138", mirrored(lowered(tail, 50)));
 
-// Three ropes: the pairs twist down the left, the middle and the right.
-const Curve strand = weave({.swing = 36, .waves = 2, .phase = 90_deg});
-const BugPath p139 = trace("p139", shifted(strand, -98));
-const BugPath p140 = trace("p140", shifted(mirrored(strand), -98));
-const BugPath p141 = trace("p141", strand);
-const BugPath p142 = trace("p142", mirrored(strand));
-const BugPath p143 = trace("p143", shifted(strand, 98));
-const BugPath p144 = trace("p144", shifted(mirrored(strand), 98));
+// Three strings of beads down the left, the middle and the right: each pair swells apart and pinches in
+// without crossing, and the middle string swells where its neighbours pinch, so the strands of two strings
+// run side by side.
+const Curve bead = weave({.x = 130, .swing = 16, .waves = 3.5, .phase = 90_deg});
+const Curve counterBead = weave({.x = 130, .swing = -16, .waves = 3.5, .phase = 90_deg});
+const BugPath p139 = trace("p139", shifted(counterBead, -90));
+const BugPath p140 = trace("p140", shifted(mirrored(counterBead), -90));
+const BugPath p141 = trace("p141", bead);
+const BugPath p142 = trace("p142", mirrored(bead));
+const BugPath p143 = trace("p143", shifted(counterBead, 90));
+const BugPath p144 = trace("p144", shifted(mirrored(counterBead), 90));
 
 // A funnel that gathers four files low in the open, under a figure of eight whose right half rides higher.
 const Curve eight = weave({.swing = 110, .waves = 1.25, .phase = 270_deg});
