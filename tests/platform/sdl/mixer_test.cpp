@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <latch>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -91,6 +92,28 @@ TEST(SoundTable, LoadsWithoutWaitingForTheMixer) {
         EXPECT_EQ(loading.wait_for(2s), std::future_status::ready);
     });
     loading.get();
+}
+
+// The games that play side by side all read their sounds as they start. What SDL readies for its
+// first conversion is readied once a process, so each try is a new process.
+TEST(SoundTable, DecodesOnManyThreadsAtOnceInANewProcess) {
+    const auto decodeAtOnce = [] {
+        constexpr int games = 8;
+        std::latch starting{games};
+        std::vector<std::future<void>> decoding;
+        for (int game = 0; game < games; ++game) {
+            decoding.push_back(std::async(std::launch::async, [&] {
+                SoundFiles files{findAssets()};
+                starting.arrive_and_wait();
+                files.open(file(Sound::knife));
+            }));
+        }
+        for (std::future<void>& decoded : decoding) decoded.get();
+        std::exit(0);
+    };
+    for (int process = 0; process < 20; ++process) {
+        EXPECT_EXIT(decodeAtOnce(), testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST(Mixer, IsNotThereWithoutADevice) {

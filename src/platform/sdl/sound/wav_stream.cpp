@@ -1,6 +1,7 @@
 #include "platform/sdl/sound/wav_stream.h"
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 #include "platform/sdl/objects.h"
@@ -28,6 +29,16 @@ private:
     std::size_t next_ = 0;
 };
 
+/// SDL picks its sample converters when it makes its first stream, without a lock: a stream made on
+/// another thread meanwhile can find the pick marked done but the converters still unset, and cannot
+/// convert. Games on several threads each read their sounds at once, so the streams are made in turn.
+Owned<SDL_AudioStream, SDL_FreeAudioStream> makeConverter(const SDL_AudioSpec& format) {
+    static std::mutex making;
+    const std::scoped_lock lock{making};
+    return Owned<SDL_AudioStream, SDL_FreeAudioStream>{
+        SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS, 2, sampleRate)};
+}
+
 }  // namespace
 
 std::unique_ptr<SoundStream> openWav(std::string_view file) {
@@ -38,8 +49,7 @@ std::unique_ptr<SoundStream> openWav(std::string_view file) {
     if (!SDL_LoadWAV_RW(source, SDL_TRUE, &format, &samples, &bytes)) return nullptr;
     const Owned<Uint8, SDL_FreeWAV> owned{samples};
 
-    const Owned<SDL_AudioStream, SDL_FreeAudioStream> converter{
-        SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS, 2, sampleRate)};
+    const Owned<SDL_AudioStream, SDL_FreeAudioStream> converter = makeConverter(format);
     SDL_AudioStreamPut(converter.get(), samples, static_cast<int>(bytes));
     SDL_AudioStreamFlush(converter.get());
     const int converted = SDL_AudioStreamAvailable(converter.get());
