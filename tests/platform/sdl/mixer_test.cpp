@@ -101,6 +101,7 @@ TEST(SoundTable, DecodesOnManyThreadsAtOnceInANewProcess) {
         constexpr int games = 8;
         std::latch starting{games};
         std::vector<std::future<void>> decoding;
+        decoding.reserve(games);
         for (int game = 0; game < games; ++game) {
             decoding.push_back(std::async(std::launch::async, [&] {
                 SoundFiles files{findAssets()};
