@@ -11,12 +11,7 @@ class EveryLevel : public testing::TestWithParam<std::string> {};
 // A bug left standing, even a toy, would make the level impossible to win.
 TEST_P(EveryLevel, LeftAloneRunsToItsWinWithNothingLeftStanding) {
     HeadlessGame game;
-    game.game.changeScene(GetParam());
-    game.platform.settle();
-    Level& level = *game.level();
-    level.field.lives.setLives(100'000);
-
-    ASSERT_TRUE(game.waitUntil([&] { return !level.field.gameIsActive(); }, 10min));
+    ASSERT_TRUE(runUntouched(game, GetParam()));
     EXPECT_TRUE(game.shows("win_dialog.png"));
     EXPECT_GE(game.all<Escaped>().size(), 40U) << "it was won before it had really begun";
 

@@ -67,11 +67,7 @@ class EveryLevelsFigures : public testing::TestWithParam<std::string> {};
 // or a single tap kills two and the figure is a blur.
 TEST_P(EveryLevelsFigures, KeepTheBugsThatSetOffTogetherInStepApart) {
     HeadlessGame game;
-    game.game.changeScene(GetParam());
-    game.platform.settle();
-    Level& level = *game.level();
-    level.field.lives.setLives(100'000);
-    ASSERT_TRUE(game.waitUntil([&] { return !level.field.gameIsActive(); }, 10min));
+    ASSERT_TRUE(runUntouched(game, GetParam()));
 
     std::map<Duration, std::vector<PathRelease>> releasesAt;
     for (const Event& event : game.events) {
