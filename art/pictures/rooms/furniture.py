@@ -3,7 +3,7 @@
 import random
 
 from ..kit.look import ball, gloss, inked, solid
-from ..kit.materials import nail, wood
+from ..kit.materials import nail, wood, wood_grain
 from ..kit.palette import (
     BLUE,
     BRASS,
@@ -36,8 +36,8 @@ _WEAVE = stroke("M0 0.5H1.5M2.25 1.5V3", SHADOW, 0.5, 0.13) + stroke(
 )
 
 
-def _cushion_shape(half):
-    tip, waist = half + 1.5, half - 1.5
+def _cushion_shape(half, pinch=1.5):
+    tip, waist = half + pinch, half - pinch
     corners = [
         (-tip, -tip),
         (0, -waist),
@@ -51,9 +51,9 @@ def _cushion_shape(half):
     return polygon(corners, half * 0.2)
 
 
-def cushion(half, colour, pattern=None):
-    """A square buttoned cushion about the origin."""
-    shape = _cushion_shape(half)
+def cushion(half, colour, pattern=None, pinch=1.5):
+    """A square buttoned cushion about the origin, its sides drawn in by `pinch`."""
+    shape = _cushion_shape(half, pinch)
     crease = f"M{half * 0.14} {half * 0.1}Q{half * 0.4} {half * 0.16} {half * 0.62} {half * 0.5}Q{half * 0.36} {half * 0.28} {half * 0.14} {half * 0.1}"
     pinch = f"M{half} {half}l{-half * 0.3} {-half * 0.18}M{half} {half}l{-half * 0.16} {-half * 0.3}"
     plumpness = radial(
@@ -92,14 +92,15 @@ def pillows():
 
     def shadow(spot):
         return cast_shadow(
-            place(fill(_cushion_shape(32), SHADOW), *spot), dx=0.5, dy=3.5, blur=1.7, opacity=0.5
+            place(fill(_cushion_shape(33, 1), SHADOW), *spot), dx=0.5, dy=3.5, blur=1.7, opacity=0.5
         )
 
+    # Plump enough to be whole over the squares where they stop a finger.
     return group(
         shadow(lower),
-        place(cushion(32, MUSTARD, stripes), *lower),
+        place(cushion(33, MUSTARD, stripes, pinch=1), *lower),
         shadow(upper),
-        place(cushion(32, CORAL, blossoms), *upper),
+        place(cushion(33, CORAL, blossoms, pinch=1), *upper),
     )
 
 
@@ -143,7 +144,7 @@ def sofa():
     return group(
         cast_shadow(frame, dx=1.5, dy=11, blur=3, opacity=0.45),
         (
-            solid(polygon([(x + 6, 14), (x + 18, 14), (x + 16, 27), (x + 8, 27)], 2), WOOD_DARK, depth=1)
+            solid(polygon([(x + 6, 17), (x + 18, 17), (x + 16, 30), (x + 8, 30)], 2), WOOD_DARK, depth=1)
             for x in arms
         ),
         inked(frame, darken(VELVET, 0.5)),
@@ -154,9 +155,9 @@ def sofa():
         drop_shadow(
             (
                 _upholstered(
-                    box(x, -42, 24, 62, 11),
+                    box(x - 1.5, -42, 27, 66, 9),
                     VELVET,
-                    stroke(box(x + 4, -38, 16, 53, 8), lighten(VELVET, 0.6), 0.8, 0.6),
+                    stroke(box(x + 3, -38, 18, 57, 7), lighten(VELVET, 0.6), 0.8, 0.6),
                 )
                 for x in arms
             ),
@@ -321,8 +322,19 @@ def potted_plant():
         )
         return group(petals, ball(x, y, radius * 0.3, radius * 0.3, YELLOW, line=0.6))
 
+    # The square stand fills the corners of where the plant stops a finger.
+    stand = box(-12, -22, 49, 51.5, 4)
     return group(
-        cast_shadow(rim, oval(13, -20, 20, 24), dx=0, dy=6, blur=2.2),
+        cast_shadow(stand, oval(13, -20, 20, 24), dx=0, dy=6, blur=2.2),
+        solid(
+            stand,
+            WOOD_DARK,
+            wood_grain(-12, -22, 49, 51.5, WOOD_DARK, seed=5, knots=0),
+            stroke(box(-9, -19, 43, 45.5, 2.5), lighten(WOOD_DARK, 0.4), 0.8, 0.6),
+            depth=1.2,
+        ),
+        (nail(x, y, 1.8) for x in (-8, 33) for y in (-18, 25.5)),
+        cast_shadow(rim, dx=1, dy=2.5, blur=1.2, opacity=0.45),
         solid(rim, PORCELAIN, pattern, depth=1.4),
         inked(oval(*centre, 17), radial(BROWN, darken(BROWN, 0.6)), 1),
         gloss(-3, 16, 3, 1, 50),
