@@ -223,7 +223,9 @@ def _bowl_of_sweets(radius):
             blur=1.2,
         ),
         inked(oval(0, 0, radius - 4.5), radial(WHITE, darken(PORCELAIN, 0.12), centre=(0.4, 0.35)), 0.7),
-        drop_shadow((place(_sweet(colour, turn), x, y) for x, y, colour, turn in sweets), dx=0.5, dy=1, blur=0.6),
+        drop_shadow(
+            (place(_sweet(colour, turn), x, y) for x, y, colour, turn in sweets), dx=0.5, dy=1, blur=0.6
+        ),
         gloss(-radius * 0.5, -radius * 0.55, radius * 0.2, turn=-40, opacity=0.7),
     )
 
@@ -253,7 +255,9 @@ def coffee_table():
     left, top, width, height = -99.5, -93, 193, 165
     outer = box(left - 1.3, top - 1.3, width + 2.6, height + 2.6, 6)
     rail = 11
-    panel = box(left + rail, top + rail, width - 2 * rail, height - 2 * rail, 3)
+    inside = (left + rail, top + rail, width - 2 * rail, height - 2 * rail)
+    panel = box(*inside, 3)
+    stringing = box(inside[0] + 6, inside[1] + 6, inside[2] - 12, inside[3] - 12, 2)
     veneer = mix(MAHOGANY, WOOD_LIGHT, 0.45)
     corners = [(x, y) for x in (left + 7, left + width - 7) for y in (top + 7, top + height - 7)]
     shine = ((-70, 30, 0.07), (-30, 9, 0.09), (96, 16, 0.06))
@@ -270,11 +274,9 @@ def coffee_table():
         wood(left - 1.3, top - 1.3, width + 2.6, height + 2.6, MAHOGANY, shape=outer, seed=4, knots=0),
         stroke(box(left + 2.6, top + 2.6, width - 5.2, height - 5.2, 4), lighten(MAHOGANY, 0.5), 0.9, 0.5),
         stroke(panel, darken(MAHOGANY, 0.5), 3.2, 0.6),
-        wood(left + rail, top + rail, width - 2 * rail, height - 2 * rail, veneer, shape=panel, seed=9, knots=1),
-        stroke(box(left + rail + 6, top + rail + 6, width - 2 * rail - 12, height - 2 * rail - 12, 2), WOOD_LIGHT,
-               1.6, 0.9),
-        stroke(box(left + rail + 6, top + rail + 6, width - 2 * rail - 12, height - 2 * rail - 12, 2),
-               darken(MAHOGANY, 0.4), 0.5, 0.7, stroke_dasharray="0.1 2.8"),
+        wood(*inside, veneer, shape=panel, seed=9, knots=1),
+        stroke(stringing, WOOD_LIGHT, 1.6, 0.9),
+        stroke(stringing, darken(MAHOGANY, 0.4), 0.5, 0.7, stroke_dasharray="0.1 2.8"),
         clipped(
             panel,
             (
