@@ -68,6 +68,22 @@ TEST_F(Dialogs, ThePauseOpensOnceFromAnySourceAndResumesOnlyAfterItsSlides) {
     }
 }
 
+TEST_F(Dialogs, NoButtonWorksWhileThePauseSlidesAway) {
+    for (const Point button : {Point{50, 421}, Point{96, 421}, resumeButton}) {
+        game.openEmptyLevel({}, 27);
+        const std::string level = game.scene();
+        game.back();
+        game.wait(500ms);
+        game.tap(resumeButton);
+        game.wait(50ms);
+        game.tap(button);
+        EXPECT_EQ(game.scene(), level);
+        game.wait(150ms);
+        EXPECT_TRUE(running());
+        EXPECT_FALSE(game.shows("pause_dialog.png"));
+    }
+}
+
 TEST_F(Dialogs, MusicSwitchedBackOnInThePauseStartsWithTheResume) {
     game.openEmptyLevel();
     game.back();
