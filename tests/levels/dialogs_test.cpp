@@ -150,11 +150,20 @@ TEST_F(Dialogs, TheWinWaitsForTheLastBugAndForThePauseToEnd) {
     EXPECT_EQ(game.game.currentLevelNumber, 2);
 }
 
-TEST_F(Dialogs, ABeatenBossUnlocksTheNextStage) {
+TEST_F(Dialogs, ABeatenBossUnlocksTheNextStageOnceTheServiceHasHeard) {
+    std::map<std::string, std::string> stageAtRequest;
+    game.platform.social.requested.connect(
+        [&](const SocialRequest& request) { stageAtRequest[request.id] = saved("Stages.txt"); });
     win(20);
-    EXPECT_EQ(saved("Stages.txt"), "2");
-    EXPECT_EQ(saved("Levels.txt"), "1:0:0\n20:3:3\n21:0:0\n");
     EXPECT_THAT(socialIds(), ElementsAre("1098557", "1098587", "1560272"));
+    EXPECT_EQ(stageAtRequest["1560272"], "1");
+    EXPECT_EQ(saved("Stages.txt"), "2");
+
+    win(40);
+    EXPECT_THAT(socialIds(), ElementsAre("1098567", "1098587", "1560372"));
+    EXPECT_EQ(stageAtRequest["1560372"], "2");
+    EXPECT_EQ(saved("Stages.txt"), "3");
+    EXPECT_EQ(saved("Levels.txt"), "1:0:0\n20:3:3\n21:0:0\n40:3:3\n41:0:0\n");
 }
 
 TEST_F(Dialogs, OnlyTheFirstWinOfTheLastLevelGoesStraightToTheEnding) {
