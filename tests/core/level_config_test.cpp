@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "core/game/text_fields.h"
 #include "platform/files/folder.h"
 #include "platform/files/temporary_folder.h"
+#include "platform/files/text_fields.h"
 
 namespace zandor {
 namespace {

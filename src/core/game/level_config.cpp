@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/game/levelsdata.h"
-#include "core/game/text_fields.h"
 #include "platform/files/folder.h"
+#include "platform/files/text_fields.h"
 
 namespace zandor {
 namespace {
@@ -26,7 +26,7 @@ std::optional<LevelProgress> readLine(std::string_view line) {
 
 std::string lineOf(LevelProgress progress) {
     return std::to_string(progress.levelNumber) + ":" + std::to_string(progress.playerScore) + ":" +
-           std::to_string(progress.playerRating) + "\n";
+           std::to_string(progress.playerRating);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ std::string lineOf(LevelProgress progress) {
 void LevelConfig::createGameFiles(std::string_view platformName) {
     const int openLevels = platformName == "Android" || platformName == "Win" ? 15 : 1;
     std::string levels;
-    for (int level = 1; level <= openLevels; ++level) levels += lineOf({.levelNumber = level});
+    for (int level = 1; level <= openLevels; ++level) levels += lineOf({.levelNumber = level}) + "\n";
 
     const auto create = [this](std::string_view file, std::string_view content) {
         if (!documents_.holds(file)) documents_.write(file, content);
@@ -131,20 +131,13 @@ void LevelConfig::storeIfBetter(LevelProgress result) {
     const std::optional<std::string> text = documents_.read(levelsFile);
     if (!text && documents_.holds(levelsFile)) return;  // Unreadable for now; writing would wipe it.
 
-    const std::string oldText = text.value_or("");
-    std::string newText;
-    bool stored = false;
-    for (const std::string_view line : split(oldText, '\n')) {
-        const std::optional<LevelProgress> level = stored ? std::nullopt : readLine(line);
-        if (level && level->levelNumber == result.levelNumber) {
-            if (level->playerScore >= result.playerScore) return;
-            newText += lineOf(result);
-            stored = true;
-        } else {
-            newText.append(line).append("\n");
-        }
-    }
-    documents_.write(levelsFile, stored ? newText : newText + lineOf(result));
+    const std::optional<std::string> newText =
+        storeRecord(text.value_or(""), lineOf(result), [&result](std::string_view line) {
+            const std::optional<LevelProgress> level = readLine(line);
+            if (!level || level->levelNumber != result.levelNumber) return RecordLine::other;
+            return level->playerScore >= result.playerScore ? RecordLine::better : RecordLine::worse;
+        });
+    if (newText) documents_.write(levelsFile, *newText);
 }
 
 }  // namespace zandor

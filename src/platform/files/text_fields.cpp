@@ -1,4 +1,4 @@
-#include "core/game/text_fields.h"
+#include "platform/files/text_fields.h"
 
 #include <algorithm>
 #include <charconv>
@@ -25,6 +25,20 @@ std::optional<int> wholeNumber(std::string_view field) {
     const auto [stop, error] = std::from_chars(field.data() + first, end, number);
     if (error != std::errc{} || stop != end || number < 0) return std::nullopt;
     return number;
+}
+
+std::optional<std::string> storeRecord(std::string_view text, std::string_view line,
+                                       const std::function<RecordLine(std::string_view)>& standing) {
+    std::string newText;
+    bool stored = false;
+    for (const std::string_view oldLine : split(text, '\n')) {
+        const RecordLine old = stored ? RecordLine::other : standing(oldLine);
+        if (old == RecordLine::better) return std::nullopt;
+        stored = stored || old == RecordLine::worse;
+        newText.append(old == RecordLine::worse ? line : oldLine).append("\n");
+    }
+    if (!stored) newText.append(line).append("\n");
+    return newText;
 }
 
 }  // namespace zandor

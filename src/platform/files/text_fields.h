@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zandor {
+
+/// Cuts `text` at each separator. Empty pieces count, except at the very start and the very end.
+/// The pieces point into `text`.
+std::vector<std::string_view> split(std::string_view text, char separator);
+
+/// The number, 0 or more, that a field holds with nothing but white space around it.
+std::optional<int> wholeNumber(std::string_view field);
+
+/// How a line of a file of records stands to the record that is being stored.
+enum class RecordLine {
+    /// Another record's line, or one that cannot be read.
+    other,
+    /// The record's line, already as good.
+    better,
+    /// The record's line, to be replaced.
+    worse,
+};
+
+/// The records of `text`, one a line, with `line` stored in place of the first line that `standing` finds to
+/// be its record's, or added at the end. Every other line is kept as it stands, damaged ones too, so that
+/// what a reader cannot make out is never lost. None when the stored record is already as good.
+std::optional<std::string> storeRecord(std::string_view text, std::string_view line,
+                                       const std::function<RecordLine(std::string_view)>& standing);
+
+}  // namespace zandor
