@@ -92,6 +92,7 @@ TEST_F(UpdateCheck, FileLinksAreNeitherOfferedNorOpenedNorFetched) {
     player.tap(button::update);
     EXPECT_THAT(player.linksOpened(), IsEmpty());
     EXPECT_FALSE(player.shows("homeads.png"));
+    EXPECT_EQ(player.drawn("link_update.png").at(0).placement.alpha, 0.35);
 }
 
 class UnopenableUpdateLink : public UpdateCheck, public testing::WithParamInterface<std::string> {};
