@@ -81,12 +81,19 @@ TEST(MainMenu, QuitsOnlyWhenThePlayerConfirms) {
     EXPECT_EQ(player.all<Quit>().size(), 1U);
 }
 
-TEST(MainMenu, TheStripOpensTheLinksThatAreSet) {
+TEST(MainMenu, TheStripOpensTheLinksThatAreSetAndDimsTheOthers) {
     MenuPlayer player({.settings = Settings{.socialNetworkLink = "https://example.org/page",
+                                            .microBloggingLink = "ftp://example.org/news",
                                             .videoLink = "https://example.org/film"}});
     player.waitForMainMenu();
     for (const double x : {140, 180, 217, 293}) player.tap({x, 417});
     EXPECT_THAT(player.linksOpened(), ElementsAre("https://example.org/page", "https://example.org/film"));
+
+    for (const auto& [button, alpha] :
+         {std::pair{"update", 0.35}, {"friends", 1.0}, {"news", 0.35}, {"scores", 1.0}, {"video", 1.0}}) {
+        const std::string picture = std::string{"link_"} + button + ".png";
+        EXPECT_EQ(player.drawn(picture).at(0).placement.alpha, alpha) << button;
+    }
 }
 
 }  // namespace

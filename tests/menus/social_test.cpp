@@ -132,6 +132,29 @@ TEST(Dashboard, KeepsTheRecordsItCannotReadButNeitherCountsNorShowsThem) {
     EXPECT_TRUE(player.shows("3 of 17 won"));
 }
 
+TEST(Dashboard, ShowsOnePageOfAchievementsAtATimeAndNothingOfTheNext) {
+    MenuPlayer player;
+    player.waitForMainMenu();
+    player.tap(button::dashboard);
+    player.tap(player.centreOf("Achievements"));
+    for (const int rowsOfThePage : {6, 6, 5}) {
+        SCOPED_TRACE(rowsOfThePage);
+        int inView = 0;
+        for (const DrawnObject& row : player.drawn("dashboard_row.png")) {
+            const Placement& at = row.placement;
+            if (at.centre.x == contentCentre.x) {
+                ++inView;
+            } else {
+                EXPECT_TRUE(at.centre.x + at.size.width / 2 <= 0 ||
+                            at.centre.x - at.size.width / 2 >= contentSize.width)
+                    << at.centre.x;
+            }
+        }
+        EXPECT_EQ(inView, rowsOfThePage);
+        player.swipe(-60);
+    }
+}
+
 TEST(Dashboard, CoversTheMenuUntilItsButtonOrTheBackKeyClosesIt) {
     MenuPlayer player;
     player.waitForMainMenu();
