@@ -93,6 +93,8 @@ std::filesystem::path targetOf(const std::filesystem::path& save) {
 /// A draft is named after its save and hidden: ".Levels.txt.k3Zq9A" for "Levels.txt".
 constexpr std::string_view draftLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t draftMarkLength = 6;
+/// Names already taken are passed over, up to this many.
+constexpr int draftNamesTried = 100;
 
 std::string draftPrefix(const std::filesystem::path& save) {
     return "." + save.filename().string() + ".";
@@ -143,7 +145,7 @@ public:
             try {
                 file_.emplace(path_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
             } catch (const std::system_error& error) {
-                if (error.code() != std::errc::file_exists || tries == 100) {
+                if (error.code() != std::errc::file_exists || tries == draftNamesTried) {
                     fail(target_.parent_path(), error.code().value());
                 }
             }
