@@ -69,6 +69,38 @@ TEST(MainMenu, SwitchesActAtOnceAndAreKeptAcrossARestart) {
     EXPECT_EQ(player.platform.documents.read("Settings.txt"), "0\n1\n");
 }
 
+TEST(MainMenu, AFolderThatCannotHoldSavesIsToldOnceAndTheGamePlaysAsOnAFirstStart) {
+    const TemporaryFolder scratch;
+    Folder{scratch.path()}.write("file", "");
+    const std::filesystem::path documents = scratch.path() / "file" / "saves";
+    MenuPlayer player({.documents = documents});
+    ASSERT_THAT(player.all<AlertOpened>(),
+                ElementsAre(testing::Field(&AlertOpened::text, testing::HasSubstr(documents.string()))));
+    player.tap(player.centreOf("OK"));
+
+    player.waitForMainMenu();
+    EXPECT_TRUE(player.shows("music_enabled.png"));
+    EXPECT_TRUE(player.shows("effects_enabled.png"));
+    EXPECT_TRUE(player.platform.audio.isActive(MenuMusicChannel));
+    player.tap(button::music);
+    EXPECT_EQ(player.all<AlertOpened>().size(), 1U);
+    player.openStageMap(1);
+    EXPECT_EQ(player.drawn("locked.png").size(), 18U);
+}
+
+TEST(MainMenu, ASaveThatFailsLaterIsToldOnce) {
+    MenuPlayer player;
+    player.waitForMainMenu();
+    const std::filesystem::path documents = player.platform.documents.path();
+    std::filesystem::remove_all(documents);
+    Folder{documents.parent_path()}.write(documents.filename().string(), "");
+
+    player.tap(button::music);
+    player.tap(button::effects);
+    EXPECT_THAT(player.all<AlertOpened>(),
+                ElementsAre(testing::Field(&AlertOpened::text, testing::HasSubstr(documents.string()))));
+}
+
 TEST(MainMenu, QuitsOnlyWhenThePlayerConfirms) {
     MenuPlayer player;
     player.waitForMainMenu();

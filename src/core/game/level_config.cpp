@@ -1,6 +1,7 @@
 #include "core/game/level_config.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/game/levelsdata.h"
 #include "platform/files/folder.h"
@@ -13,6 +14,8 @@ constexpr std::string_view stagesFile = "Stages.txt";
 constexpr std::string_view levelsFile = "Levels.txt";
 constexpr std::string_view settingsFile = "Settings.txt";
 constexpr std::string_view endlessFile = "Endless.txt";
+/// In the order in which a first start makes them.
+constexpr std::array saveFiles{stagesFile, levelsFile, settingsFile, endlessFile};
 
 std::optional<LevelProgress> readLine(std::string_view line) {
     const std::vector<std::string_view> fields = split(line, ':');
@@ -29,20 +32,24 @@ std::string lineOf(LevelProgress progress) {
            std::to_string(progress.playerRating);
 }
 
+std::string firstLevels(int openLevels) {
+    std::string levels;
+    for (int level = 1; level <= openLevels; ++level) levels += lineOf({.levelNumber = level}) + "\n";
+    return levels;
+}
+
 }  // namespace
 
 void LevelConfig::createGameFiles(std::string_view platformName) {
-    const int openLevels = platformName == "Android" || platformName == "Win" ? 15 : 1;
-    std::string levels;
-    for (int level = 1; level <= openLevels; ++level) levels += lineOf({.levelNumber = level}) + "\n";
+    openLevels_ = platformName == "Android" || platformName == "Win" ? 15 : 1;
+    for (const std::string_view file : saveFiles) {
+        if (!documents_.holds(file)) store(file, firstText(file));
+    }
+}
 
-    const auto create = [this](std::string_view file, std::string_view content) {
-        if (!documents_.holds(file)) documents_.write(file, content);
-    };
-    create(stagesFile, "1");
-    create(levelsFile, levels);
-    create(settingsFile, "1\n1\n");
-    create(endlessFile, "0");
+bool LevelConfig::canBeSaved() const {
+    return std::ranges::all_of(saveFiles,
+                               [this](std::string_view file) { return documents_.canWrite(file); });
 }
 
 void LevelConfig::saveNewLevel(int level) {
@@ -89,7 +96,7 @@ std::int64_t LevelConfig::calculatePlayerScore(int first, int last) const {
 }
 
 void LevelConfig::unlockStage(int stage) {
-    if (getUnlockedStages() < stage) documents_.write(stagesFile, std::to_string(stage));
+    if (getUnlockedStages() < stage) store(stagesFile, std::to_string(stage));
 }
 
 int LevelConfig::getUnlockedStages() const {
@@ -104,8 +111,7 @@ GameSettings LevelConfig::getGameSettings() const {
 }
 
 void LevelConfig::updateGameSettings(GameSettings settings) {
-    documents_.write(settingsFile,
-                     std::string{settings.effects ? "1\n" : "0\n"} + (settings.music ? "1\n" : "0\n"));
+    store(settingsFile, std::string{settings.effects ? "1\n" : "0\n"} + (settings.music ? "1\n" : "0\n"));
 }
 
 int LevelConfig::getEndlessHighScore() const {
@@ -115,7 +121,7 @@ int LevelConfig::getEndlessHighScore() const {
 EndlessHighScoreResult LevelConfig::updateEndlessHighScore(int score) {
     const int best = getEndlessHighScore();
     if (score <= best) return {.HighScore = best};
-    documents_.write(endlessFile, std::to_string(score));
+    store(endlessFile, std::to_string(score));
     return {.HighScore = score, .newHighScore = true};
 }
 
@@ -124,7 +130,20 @@ std::string LevelConfig::getLinks() const {
 }
 
 std::string LevelConfig::textOf(std::string_view file) const {
-    return documents_.read(file).value_or("");
+    if (const std::optional<std::string> text = documents_.read(file)) return *text;
+    return documents_.holds(file) ? "" : firstText(file);
+}
+
+std::string LevelConfig::firstText(std::string_view file) const {
+    if (file == stagesFile) return "1";
+    if (file == levelsFile) return firstLevels(openLevels_);
+    if (file == settingsFile) return "1\n1\n";
+    if (file == endlessFile) return "0";
+    return "";
+}
+
+void LevelConfig::store(std::string_view file, std::string_view content) {
+    if (!documents_.write(file, content)) saveFailed();
 }
 
 void LevelConfig::storeIfBetter(LevelProgress result) {
@@ -137,7 +156,7 @@ void LevelConfig::storeIfBetter(LevelProgress result) {
             if (!level || level->levelNumber != result.levelNumber) return RecordLine::other;
             return level->playerScore >= result.playerScore ? RecordLine::better : RecordLine::worse;
         });
-    if (newText) documents_.write(levelsFile, *newText);
+    if (newText) store(levelsFile, *newText);
 }
 
 }  // namespace zandor

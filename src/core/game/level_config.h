@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/signal.h"
+
 namespace zandor {
 
 class Folder;
@@ -35,7 +37,8 @@ struct EndlessHighScoreResult {
 };
 
 /// The save files. Nothing is cached, so they are the only copy of the player's progress.
-/// Whatever they hold, readers skip what they cannot read and writers keep it.
+/// Whatever they hold, readers skip what they cannot read and writers keep it. A missing file reads as
+/// a first start makes it, so a folder that cannot hold them still lets the game play.
 class LevelConfig {
 public:
     static constexpr std::string_view linksFile = "LinksFile.txt";
@@ -44,6 +47,8 @@ public:
 
     /// Makes the files that are missing. Some platforms start with fifteen levels unlocked.
     void createGameFiles(std::string_view platformName);
+    /// Whether every file can be written now.
+    [[nodiscard]] bool canBeSaved() const;
 
     /// Unlocks a level, unless it is unlocked already.
     void saveNewLevel(int level);
@@ -67,11 +72,18 @@ public:
 
     [[nodiscard]] std::string getLinks() const;
 
+    /// A file could not be written, and that progress is lost.
+    Signal<> saveFailed;
+
 private:
     [[nodiscard]] std::string textOf(std::string_view file) const;
+    /// What a first start writes in the file.
+    [[nodiscard]] std::string firstText(std::string_view file) const;
+    void store(std::string_view file, std::string_view content);
     void storeIfBetter(LevelProgress result);
 
     const Folder& documents_;
+    int openLevels_ = 1;
 };
 
 }  // namespace zandor
