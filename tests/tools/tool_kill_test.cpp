@@ -15,6 +15,8 @@ struct Meeting {
     std::string remains;
     /// The young or the canned bug that get out.
     std::size_t released = 0;
+    /// Where it differs from tool to tool: a can that a blow flattens lies across.
+    std::optional<Size> remainsSize;
 };
 
 const std::string flatCan = "sardeen_iron_smashed.png";
@@ -22,7 +24,7 @@ const std::string flatCan = "sardeen_iron_smashed.png";
 const std::vector<Meeting> meetings{
     {Hammer, mBug, true, "smashed.png"},
     {Hammer, ironBug, true, "smashed_2.png"},
-    {Hammer, sardeen, true, flatCan},
+    {Hammer, sardeen, true, flatCan, 0, Size{69, 57}},
     {Hammer, motherBug, true, "smashed.png", 4},
     {Hammer, mBugT2},
     {Hammer, fly},
@@ -82,8 +84,8 @@ const std::vector<Meeting> meetings{
     {Electricity, motherBug, true, "mother_shocked2.png"},
     {Electricity, toyBug},
 
-    {Tree, sardeen, true, flatCan, 1},
-    {Tree, motherBug, true, "smashed.png", 4},
+    {Tree, sardeen, true, flatCan, 1, Size{22, 22}},
+    {Tree, motherBug, true, "smashed.png", 4, Size{22, 22}},
     {Tree, fly},
 
     {Anteater, motherBug, true},
@@ -95,7 +97,7 @@ const std::vector<Meeting> meetings{
 class ToolAgainstKind : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(ToolAgainstKind, Outcome) {
-    const auto& [tool, kind, dies, remains, released] = meetings[GetParam()];
+    const auto& [tool, kind, dies, remains, released, remainsSize] = meetings[GetParam()];
     constexpr Point inEveryToolsWay{200, 300};
     ToolPlayer player({{tool, 1}});
     const Handle<Bug> bug = player.stand(kind, inEveryToolsWay);
@@ -105,6 +107,9 @@ TEST_P(ToolAgainstKind, Outcome) {
     ASSERT_EQ(player.waitUntil([&] { return !bug; }, 10s), dies);
     EXPECT_EQ(player.all<Release>().size(), released);
     EXPECT_TRUE(remains.empty() || player.shows(remains));
+    if (remainsSize) {
+        EXPECT_EQ(player.drawn(remains).at(0).placement.size, *remainsSize);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolAgainstKind, testing::Range(std::size_t{0}, meetings.size()),
