@@ -304,11 +304,48 @@ TEST(Anteater, LosesABugThatFreezesOnItsWayIn) {
     player.tapIcon(Anteater);
     player.wait(0.2s);
     player.tapIcon(Ice);
+    const Point frozenAt = bug->position;
+    EXPECT_NE(frozenAt, (Point{200, 300}));
 
-    player.wait(25s);
+    player.wait(1s);
+    EXPECT_EQ(bug->position, frozenAt);
+    player.wait(15s);
+    ASSERT_TRUE(bug);
+    EXPECT_EQ(bug->position.x, frozenAt.x);
+    EXPECT_GT(bug->position.y, frozenAt.y);
 
+    player.wait(10s);
     EXPECT_TRUE(player.all<Killed>().empty());
     EXPECT_EQ(player.all<Escaped>().size(), 1U);
+}
+
+TEST(Anteater, PullsInACurledWormWithoutWaitingForItToUncurl) {
+    ToolPlayer player({{Hammer}, {Anteater, 1}});
+    const Handle<Bug> worm = player.stand(mBugT2, {200, 330});
+    player.use(Hammer, worm->position);
+    player.wait(1s);
+    ASSERT_TRUE(worm && worm->isRounded());
+
+    player.tapIcon(Anteater);
+    EXPECT_TRUE(player.waitUntil([&] { return !worm; }, 1s));
+}
+
+TEST(Anteater, SwallowsABugInItsMouthWhenThePullHasLastedItsTimeOfPlay) {
+    const auto swallowing = [](Duration pause) {
+        ToolPlayer player({{Anteater, 1}});
+        player.stand(lBugT1, {200, 300});
+        player.tapIcon(Anteater);
+        player.wait(0.25s);
+        if (pause > 0s) player.pauseFor(pause);
+        EXPECT_TRUE(player.waitUntil([&] { return !player.all<Killed>().empty(); }, 1s));
+        return Event{player.platform.clock.now() - pause, player.all<Killed>().at(0)};
+    };
+    const Event paused = swallowing(3s);
+    const Event unpaused = swallowing(0s);
+    EXPECT_NEAR(paused.time.count(), unpaused.time.count(), 1e-6);
+    const Point mouth = std::get<Killed>(unpaused.what).position;
+    EXPECT_NEAR(std::get<Killed>(paused.what).position.x, mouth.x, 1e-6);
+    EXPECT_NEAR(std::get<Killed>(paused.what).position.y, mouth.y, 1e-6);
 }
 
 }  // namespace
