@@ -37,8 +37,13 @@ protected:
     }
 
     void playEndlessMode() {
-        const Bot bot{player, 3, album};
         player.press(button::endless);
+        {
+            // A bot that keeps up with the last rank could earn time for ever, so it stops after a while
+            // and leaves the clock to run out.
+            const Bot bot{player, 3, album};
+            player.waitUntil([this] { return !player.levelIsRunning(); }, 5min);
+        }
         ASSERT_TRUE(player.waitForOutcome());
         ASSERT_TRUE(player.shows("timeout.png"));
         endlessScore = player.level()->field.score.getPlayerScore();
