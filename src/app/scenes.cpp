@@ -11,6 +11,7 @@ void startGame(Game& game) {
     addLevelScenes(game);
     game.changeScene("loading");
     game.platform.settle();
+    game.checkSaves();
 }
 
 }  // namespace zandor

@@ -58,6 +58,8 @@ public:
     [[nodiscard]] bool isFrozen() const { return frozen_; }
     [[nodiscard]] bool isUnderNet() const { return underNet_; }
     [[nodiscard]] bool isRounded() const { return uncurling_.pending(); }
+    /// A curled worm no longer waits to uncurl, and so is no longer held by it.
+    void stopUncurling() { uncurling_.cancel(); }
 
     /// Fades an invisible bug in. It goes on to fade out and in again, unless the radar is running by then.
     void Appear();

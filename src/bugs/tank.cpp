@@ -39,11 +39,17 @@ void Tank::moveBox() {
     if (direction_ == Direction::down) {
         if (position.y <= escapeLine + halfLength) return driveTo(position.y + speeds_.speed);
         field_.lives.changeLives(-numberOfHiddenBugs);
-    } else if (position.y >= -halfLength) {
-        return driveTo(position.y - speeds_.reverseSpeed);
+    } else if (direction_ == Direction::up) {
+        if (position.y >= -halfLength) return driveTo(position.y - speeds_.reverseSpeed);
+    } else {
+        return;
     }
     stopBoxMovement();
     remove();
+}
+
+void Tank::halt() {
+    transition_.cancel();
 }
 
 void Tank::driveTo(double y) {

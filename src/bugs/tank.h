@@ -29,6 +29,11 @@ public:
     /// Those it can still take.
     [[nodiscard]] int hits() const { return hits_; }
 
+    /// Drops the step it is on, as the game pauses.
+    void halt();
+    /// Takes a whole step from where it stands, if it is driving.
+    void moveBox();
+
     bool spyDirectedToIt = false;
 
     Signal<Point> hammerStruck;
@@ -36,7 +41,6 @@ public:
     Signal<> leftPlay;
 
 private:
-    void moveBox();
     void driveTo(double y);
     void stopBoxMovement();
 

@@ -4,6 +4,15 @@
 
 namespace zandor {
 
+Tanks::Tanks(Swarm& swarm) : swarm_(swarm) {
+    swarm.field.paused.connect([this] {
+        for (Tank* tank : movingBoxs_.all()) tank->halt();
+    });
+    swarm.field.resumed.connect([this] {
+        for (Tank* tank : movingBoxs_.all()) tank->moveBox();
+    });
+}
+
 void Tanks::addBox(Point at, TankSpeeds speeds) {
     Field& field = swarm_.field;
     if (!field.gameIsActive()) return;

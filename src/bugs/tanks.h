@@ -10,7 +10,8 @@ namespace zandor {
 /// The tanks of one level that are still in play: neither wrecked nor off the screen.
 class Tanks {
 public:
-    explicit Tanks(Swarm& swarm) : swarm_(swarm) {}
+    /// A pause drops the step that each tank is on, and the resume starts each on a whole new one.
+    explicit Tanks(Swarm& swarm);
 
     /// A tank that starts down at once.
     void addBox(Point at, TankSpeeds speeds = {});

@@ -89,10 +89,10 @@ void LevelSelector::countStars(int stage, const SavedLevels& saved) {
     if (gotBonus) game_.socialService.unlockAchievementSoulOfLife(stage);
     if (stars == starsPerStage) game_.socialService.unlockAchievementMasterOfStage(stage);
 
-    const double top = game_.layout.screenTopOriginPoint;
+    // Beside the caption that the map shows for them, so they stay with the map on a tall screen.
     view_.add<Text>(std::to_string(stars) + "/" + std::to_string(starsPerStage), inkText(17),
-                    game_.layout.text({80, top + 18}));
-    view_.add<Image>(Picture{gotBonus ? "bonus_enabled.png" : "bonus_disabled.png", {48, 40}}, Point{5, top},
+                    game_.layout.text({80, 18}));
+    view_.add<Image>(Picture{gotBonus ? "bonus_enabled.png" : "bonus_disabled.png", {48, 40}}, Point{5, 0},
                      anchor::topLeft);
 }
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/game/text_fields.h"
+#include "platform/files/text_fields.h"
 
 namespace zandor {
 namespace {

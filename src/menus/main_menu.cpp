@@ -11,6 +11,11 @@ namespace {
 constexpr double signsLeft = 24;
 /// An advert keeps its own size unless it is larger than this, and so would cover a sign.
 constexpr Size advertRoom{320, 70};
+/// The link buttons stand on the strip, each over the middle of its touch area.
+constexpr Size linkButtonSize{36, 38};
+constexpr double linkButtonsY = 416.5;
+/// A link button that would open nothing is dimmed to this.
+constexpr double unavailableAlpha = 0.35;
 
 struct SoundSwitch {
     std::string name;
@@ -106,20 +111,27 @@ void MainMenu::addExitAreas() {
 
 void MainMenu::addSocialStrip() {
     Platform& platform = game_.platform;
-    const auto addArea = [this](double left, double width, std::function<void()> action) {
-        onPhase(addTouchArea(view_, Box::fromCorner({left, 400}, {width, 34})), TouchPhase::began,
-                std::move(action));
+    const auto addButton = [this](const std::string& name, double left, double width,
+                                  std::function<void()> action) -> Node& {
+        const Box area = Box::fromCorner({left, 400}, {width, 34});
+        Node& button = view_.add<Image>(Picture{"link_" + name + ".png", linkButtonSize},
+                                        Point{area.centre().x, linkButtonsY});
+        onPhase(addTouchArea(view_, area), TouchPhase::began, std::move(action));
+        return button;
     };
-    const auto opening = [&platform](const std::string& link) {
-        return [&platform, link] { platform.openLink(link); };
+    const auto addLink = [&platform, &addButton](const std::string& name, double left, double width,
+                                                 const std::string& link) {
+        Node& button = addButton(name, left, width, [&platform, link] { platform.openLink(link); });
+        if (!Platform::canOpenLink(link)) button.alpha = unavailableAlpha;
     };
 
     view_.add<Image>(Picture{"socialnw.png", {188, 35}}, Point{310, 435}, anchor::bottomRight);
-    addArea(122, 37, opening(state_.updates.getUpdateLink()));
-    addArea(161, 37, opening(game_.settings.socialNetworkLink));
-    addArea(199, 37, opening(game_.settings.microBloggingLink));
-    addArea(238, 35, [this, &platform] { platform.social.showDashboard(game_.layout.screenTopOriginPoint); });
-    addArea(276, 35, opening(game_.settings.videoLink));
+    addLink("update", 122, 37, state_.updates.getUpdateLink());
+    addLink("friends", 161, 37, game_.settings.socialNetworkLink);
+    addLink("news", 199, 37, game_.settings.microBloggingLink);
+    addButton("scores", 238, 35,
+              [this, &platform] { platform.social.showDashboard(game_.layout.screenTopOriginPoint); });
+    addLink("video", 276, 35, game_.settings.videoLink);
 }
 
 void MainMenu::slideIn(std::initializer_list<Node*> signs) {

@@ -40,7 +40,7 @@ void UpdateInformation::getAddsImage() {
 
 void UpdateInformation::offerUpdateAfter(Duration delay) {
     timeline_.after(delay, [this] {
-        if (isLatestVersion()) return;
+        if (isLatestVersion() || !Platform::canOpenLink(getUpdateLink())) return;
         game_.platform.alerts.show(
             {.title = "Zandor",
              .text = "New update available get it now",

@@ -18,7 +18,8 @@ public:
 
     /// Starts to download the links file, and then the advert that it names.
     void ParseServerResponse();
-    /// Asks the player, over whatever scene is then shown, if a newer version is known by that time.
+    /// Asks the player, over whatever scene is then shown, if a newer version is known by that time and
+    /// its link can be opened.
     void offerUpdateAfter(Duration delay);
 
     [[nodiscard]] bool isLatestVersion() const;

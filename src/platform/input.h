@@ -13,6 +13,8 @@ struct Touch {
     Point position;
     /// Tells apart fingers that are down together.
     std::int64_t finger = 0;
+    /// Tells one touch of a finger from the next: the router numbers them as they begin.
+    std::int64_t stroke = 0;
 };
 
 enum class Key { back, other };

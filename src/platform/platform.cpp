@@ -53,8 +53,12 @@ DrawList Platform::draw() const {
     return list;
 }
 
+bool Platform::canOpenLink(const std::string& url) {
+    return isWebLink(url);
+}
+
 void Platform::openLink(const std::string& url) {
-    if (isWebLink(url)) host.openInBrowser(url);
+    if (canOpenLink(url)) host.openInBrowser(url);
 }
 
 }  // namespace zandor

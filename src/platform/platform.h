@@ -45,7 +45,9 @@ public:
 
     [[nodiscard]] DrawList draw() const;
 
-    /// Does nothing with anything but an http or https address.
+    /// Only an http or https address can be opened.
+    [[nodiscard]] static bool canOpenLink(const std::string& url);
+    /// Does nothing with a link that cannot be opened.
     void openLink(const std::string& url);
 
     Host& host;

@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "bugs/boss/boss.h"
+#include "core/field/decorations.h"
+#include "drive/bot/veil.h"
 #include "drive/headless_game.h"
 #include "platform/sdl/find_assets.h"
+#include "tools/nest.h"
 #include "tools/shop/shop_items.h"
 
 namespace zandor {
@@ -176,6 +179,75 @@ TEST_F(Pictures, AllThatAreAskedForExistInTheirShapeAndAllThatExistAreAskedFor) 
         EXPECT_TRUE(seen.erase(file)) << file << " was never shown";
     }
     EXPECT_THAT(seen, testing::IsEmpty());
+}
+
+/// Where a piece of furniture stops a finger, it must also hide what crawls beneath it.
+TEST(Covers, AreOpaqueWhereverTheirShieldsStopATouch) {
+    const std::pair<const char*, std::function<void(Level&)>> pieces[] = {
+        {"pillow", [](Level& level) { addPilow(level.field); }},
+        {"sofa", [](Level& level) { addSofa(level.field); }},
+        {"table", [](Level& level) { addTable(level.field); }},
+        {"vase", [](Level& level) { addTreeVas(level.field); }},
+        {"cutting board", [](Level& level) { addCutBoard(level.field); }},
+        {"tomatoes", [](Level& level) { addTomatoes(level.field); }},
+        {"apple pie",
+         [](Level& level) {
+             addApplePie(level.field, {100, 260});
+         }},
+        {"cover",
+         [](Level& level) {
+             addObject(level.field, {148, 230});
+         }},
+        {"nibbled nest",
+         [](Level& level) {
+             newNest(level.swarm, {160, 240}, {});
+         }},
+        {"eaten nest",
+         [](Level& level) {
+             newNest(level.swarm, {160, 240}, {.full = true});
+         }},
+        {"tree branch", [](Level& level) { addTreeBranch(level.field); }},
+        {"mushroom",
+         [](Level& level) {
+             spawnMachroum(level.field, {250, 100});
+         }},
+    };
+
+    Album album;
+    for (const auto& [name, place] : pieces) {
+        HeadlessGame game;
+        Level& level = game.openEmptyLevel();
+        place(level);
+        game.wait(3s);  // The mushroom grows.
+
+        Node& covers = level.field.layers.getHolesDisplayGroups();
+        const Veil veil{covers, album};
+        const auto isShielded = [&](Point at) {
+            std::vector<Handle<Node>> shields;
+            covers.findTouched(at, shields, covers.parent()->transform());
+            return !shields.empty();
+        };
+        // On the field, and far enough inside a shield that the soft edge of a picture may lie over its rim.
+        const auto isWellInside = [&](Point at) {
+            return level.tools.toolbar.isInPlayBand(at) &&
+                   std::ranges::all_of(std::initializer_list<Point>{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
+                                       [&](Point step) { return isShielded(at + step); });
+        };
+
+        int seeThrough = 0;
+        Point clearest;
+        double mostClear = 0;
+        for (double y = 0.5; y < contentSize.height; ++y) {
+            for (double x = 0.5; x < contentSize.width; ++x) {
+                if (!isWellInside({x, y})) continue;
+                const double clearness = veil.clearness({x, y});
+                seeThrough += clearness > 0.05 ? 1 : 0;
+                if (clearness > mostClear) std::tie(mostClear, clearest) = std::pair{clearness, Point{x, y}};
+            }
+        }
+        EXPECT_EQ(seeThrough, 0) << name << " shows what is under it, most at (" << clearest.x << ", "
+                                 << clearest.y << "): " << mostClear;
+    }
 }
 
 }  // namespace

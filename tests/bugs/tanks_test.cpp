@@ -104,6 +104,31 @@ TEST_F(TankTest, ASpyTurnsItAndItCrushesTheCrawlersOnItsWayBack) {
     EXPECT_EQ(field.lives.count(), 4);
 }
 
+TEST_F(TankTest, APauseEndsItsStepAndTheResumeStartsAWholeOneIfItDrives) {
+    // Its step to 560 is cut at 550, and the whole step from there ends off the bottom, at 570.
+    field.lives.setLives(10);
+    const Handle<Tank> tank = addTank({160, 540});
+    game.wait(0.25s);
+    pauseFor(1s);
+    EXPECT_THAT(tank->position, IsAbout(Point{160, 550}));
+    game.wait(0.45s);
+    EXPECT_EQ(field.lives.count(), 10);
+    game.wait(0.1s);
+    EXPECT_EQ(field.lives.count(), 6);
+
+    // One that a spy is walking into, or that is turning about, stays put.
+    const Handle<Tank> turning = addTank({100, 300});
+    game.choose(Tool::SpyBug);
+    ASSERT_TRUE(waitFor(turning, Tank::Direction::Stationary));
+    const double stop = turning->position.y;
+    pauseFor(1s);
+    ASSERT_TRUE(waitFor(turning, Tank::Direction::rotating));
+    pauseFor(1s);
+    game.wait(1s);
+    EXPECT_EQ(turning->direction(), Tank::Direction::rotating);
+    EXPECT_EQ(turning->position.y, stop);
+}
+
 TEST_F(TankTest, EachSpyIsSentToTheLowestTankOnTheScreenThatHasNone) {
     for (const Point at : {Point{70, 100}, {240, 200}, {150, -50}}) addTank(at);
     for (const double x : {240, 70, 160}) EXPECT_EQ(level.tanks.getMaxTankPosition().x, x);

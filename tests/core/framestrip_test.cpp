@@ -62,6 +62,27 @@ TEST_F(Clips, NewFramesPlayForEverAndAPauseHoldsThem) {
     timeline.resume();
     EXPECT_THAT(watch(1), ElementsAre(1));
     EXPECT_EQ(clip.currentImage(), "other1.png");
+
+    EXPECT_EQ(clip.totalFrames(), 4);
+    clip.previousFrame();
+    EXPECT_EQ(clip.currentFrame(), 2);
+}
+
+TEST_F(Clips, PlayedAgainWithoutOptionsAStoppedPlayGoesOnWhereItStood) {
+    const std::vector<std::function<void()>> pauses{[&] { clip.stop(); }, [&] { clip.stopAtFrame(4); }};
+    for (const auto& pause : pauses) {
+        clip.play({.startFrame = 2, .endFrame = 3, .loop = 2});
+        EXPECT_THAT(watch(3), ElementsAre(3, 2, 3));
+        pause();
+        clip.play();
+        EXPECT_EQ(clip.currentFrame(), 2);
+        EXPECT_THAT(watch(3), ElementsAre(3, 3, 3)) << "the second pass was its last";
+    }
+
+    clip.nextFrame();  // Which ends that play.
+    clip.play();
+    EXPECT_EQ(clip.currentFrame(), 1);
+    EXPECT_THAT(watch(4), ElementsAre(2, 3, 4, 1));
 }
 
 TEST_F(Clips, CanBeSteppedByHandAndByLabel) {
@@ -75,16 +96,60 @@ TEST_F(Clips, CanBeSteppedByHandAndByLabel) {
     EXPECT_THAT(watch(2), ElementsAre(4, 1));
 }
 
-TEST_F(Clips, ADragFollowsTheFingerWithinItsBounds) {
+class Drags : public Clips {
+protected:
+    /// The finger goes 200 to the right and 100 down from the clip.
+    void dragAcross() {
+        const Point from = clip.position + Point{5, 5};
+        touches.route({TouchPhase::began, from}, &stage);
+        touches.route({TouchPhase::moved, from + Point{200, 100}}, &stage);
+        touches.route({TouchPhase::ended, from + Point{200, 100}}, &stage);
+    }
+
     TouchRouter touches;
-    int releases = 0;
-    setDrag(clip, touches,
-            Drag{.bounds = Box{0, 0, 50, 500}, .onRelease = [&](const Touch&) { ++releases; }});
-    touches.route({TouchPhase::began, {5, 5}}, &stage);
-    touches.route({TouchPhase::moved, {205, 105}}, &stage);
-    touches.route({TouchPhase::ended, {205, 105}}, &stage);
-    EXPECT_EQ(clip.position, (Point{50, 100}));
-    EXPECT_EQ(releases, 1);
+};
+
+TEST_F(Drags, FollowTheFingerOnTheAxesThatAreFreeAndWithinTheBounds) {
+    struct Case {
+        Drag drag;
+        Point to;
+    };
+    const Box bounds{10, 10, 50, 500};
+    const std::vector<Case> cases{
+        {{.bounds = bounds}, {50, 100}},
+        {{.limitX = true, .bounds = bounds}, {0, 100}},
+        {{.limitY = true}, {200, 0}},
+        {{.transpose = true, .bounds = bounds}, {100, -200}},
+        {{.limitX = true, .transpose = true}, {0, -200}},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        Drag drag = cases[index].drag;
+        drag.drag = true;
+        clip.position = {};
+        setDrag(clip, touches, drag);
+        dragAcross();
+        EXPECT_EQ(clip.position, cases[index].to) << "case " << index;
+    }
+}
+
+TEST_F(Drags, CallBackAtEachPhaseUntilTurnedOff) {
+    std::vector<TouchPhase> calls;
+    const auto record = [&](const Touch& touch) { calls.push_back(touch.phase); };
+    setDrag(clip, touches, Drag{.drag = true, .onPress = record, .onDrag = record, .onRelease = record});
+    setDrag(clip, touches, std::nullopt);  // Asks for nothing, and so changes nothing.
+    dragAcross();
+    EXPECT_EQ(clip.position, (Point{200, 100}));
+    EXPECT_THAT(calls, ElementsAre(TouchPhase::began, TouchPhase::moved, TouchPhase::ended));
+
+    // A finger put down elsewhere and lifted over the clip lets go of it too.
+    touches.route({TouchPhase::began, {300, 300}}, &stage);
+    touches.route({TouchPhase::ended, clip.position}, &stage);
+    EXPECT_EQ(calls.size(), 4U);
+
+    setDrag(clip, touches, Drag{.onRelease = record});
+    dragAcross();
+    EXPECT_EQ(clip.position, (Point{200, 100}));
+    EXPECT_EQ(calls.size(), 4U);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "core/game/text_fields.h"
 #include "platform/files/folder.h"
 #include "platform/files/temporary_folder.h"
+#include "platform/files/text_fields.h"
 
 namespace zandor {
 namespace {
@@ -89,6 +89,25 @@ TEST_F(Saves, JunkReadsAsANewPlayerWithTheSoundOff) {
     EXPECT_EQ(saves.getUnlockedStages(), 1);
     EXPECT_EQ(saves.getEndlessHighScore(), 0);
     EXPECT_FALSE(saves.getGameSettings().effects || saves.getGameSettings().music);
+}
+
+TEST(SavesThatCannotBeWritten, ReadAsAFirstStartAndTellEveryLoss) {
+    const TemporaryFolder scratch;
+    Folder{scratch.path()}.write("file", "");
+    const Folder documents{scratch.path() / "file" / "saves"};
+    LevelConfig saves{documents};
+    int losses = 0;
+    saves.saveFailed.connect([&] { ++losses; });
+
+    saves.createGameFiles("Android");
+    EXPECT_EQ(losses, 4);
+    EXPECT_FALSE(saves.canBeSaved());
+    EXPECT_TRUE(saves.getGameSettings().effects && saves.getGameSettings().music);
+    EXPECT_TRUE(saves.getLevelData(15));
+    EXPECT_FALSE(saves.getLevelData(16));
+    saves.updateGameSettings({});
+    saves.updateLevelData({1, 30, 2});
+    EXPECT_EQ(losses, 6);
 }
 
 TEST_F(Saves, TheStageAndTheEndlessBestNeverGoDown) {

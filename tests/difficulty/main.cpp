@@ -1,7 +1,9 @@
 #include <atomic>
 #include <future>
 #include <iostream>
+#include <map>
 #include <numeric>
+#include <ranges>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -28,13 +30,19 @@ std::vector<Difficulty> measureAll(const std::vector<int>& levels, unsigned jobs
     return results;
 }
 
-/// What stands above the page's last heading is written by hand, and is kept.
+/// What stands above the page's last heading is written by hand, and is kept; so are the rows of the levels
+/// that were not measured this time.
 void writeReport(const Folder& docs, const std::vector<Difficulty>& results) {
     const std::string heading = "## Level by level\n\n";
     const std::string page = docs.read("difficulty.md").value_or("");
+    std::map<int, Difficulty> rows;
+    for (const Difficulty& row : readTable(page)) rows[row.level] = row;
+    for (const Difficulty& result : results) rows[result.level] = result;
+    const std::vector<Difficulty> all{std::views::values(rows).begin(), std::views::values(rows).end()};
+
     const bool written =
-        docs.write("difficulty.md", page.substr(0, page.find(heading)) + heading + table(results)) &&
-        docs.write("difficulty.svg", plot(results));
+        docs.write("difficulty.md", page.substr(0, page.find(heading)) + heading + table(all)) &&
+        docs.write("difficulty.svg", plot(all));
     if (!written) throw std::runtime_error("cannot write the report");
 }
 

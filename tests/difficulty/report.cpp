@@ -1,7 +1,9 @@
 #include "difficulty/report.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/game/levelsdata.h"
 
@@ -24,6 +26,31 @@ std::string describe(const Basket& basket) {
         if (count > 0) text += " " + std::to_string(count);
     }
     return text;
+}
+
+std::string trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos
+               ? ""
+               : std::string{text.substr(first, text.find_last_not_of(' ') - first + 1)};
+}
+
+bool isNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+/// "Hammer, Spray 1" as `describe` writes it.
+Basket readBasket(const std::string& text) {
+    Basket basket;
+    std::istringstream entries{text};
+    for (std::string entry; std::getline(entries >> std::ws, entry, ',');) {
+        const std::size_t space = entry.rfind(' ');
+        const bool counted = space != std::string::npos && isNumber(entry.substr(space + 1));
+        const std::optional<Tool> tool = toolNamed(counted ? entry.substr(0, space) : entry);
+        if (!tool) throw std::runtime_error("no tool is called " + entry);
+        basket.push_back({*tool, counted ? std::stoi(entry.substr(space + 1)) : 0});
+    }
+    return basket;
 }
 
 /// Taller bars are cut off; their figures tell the rest.
@@ -74,6 +101,24 @@ std::string table(const std::vector<Difficulty>& results) {
     }
     return (missed.empty() ? "Every level meets the aim." : "Levels that miss the aim: " + missed + ".") +
            "\n\n| level | in the game | touches a second | basket |\n|--:|---|--:|---|\n" + rows;
+}
+
+std::vector<Difficulty> readTable(std::string_view page) {
+    std::vector<Difficulty> rows;
+    std::istringstream lines{std::string{page}};
+    for (std::string line; std::getline(lines, line);) {
+        // | level | in the game | touches a second | basket |
+        std::vector<std::string> cells;
+        std::istringstream cutter{line};
+        for (std::string cell; std::getline(cutter, cell, '|');) cells.push_back(trimmed(cell));
+        if (cells.size() != 5 || !cells[0].empty() || !isNumber(cells[1])) continue;
+
+        const std::string& rate = cells[3];
+        rows.push_back({.level = std::stoi(cells[1]),
+                        .touchesPerSecond = rate == "none" ? std::nullopt : std::optional{std::stoi(rate)},
+                        .basket = readBasket(cells[4])});
+    }
+    return rows;
 }
 
 std::string plot(const std::vector<Difficulty>& results) {

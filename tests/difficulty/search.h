@@ -12,6 +12,8 @@ struct Difficulty {
     /// None when even the fastest does not.
     std::optional<int> touchesPerSecond;
     Basket basket;
+
+    friend bool operator==(const Difficulty&, const Difficulty&) = default;
 };
 
 /// Tries ever faster rates, until one of the bot's baskets wins with two seeds of three.

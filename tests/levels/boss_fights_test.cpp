@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <set>
 
@@ -31,6 +32,7 @@ protected:
     /// With lives enough to watch it all.
     Boss& meetBoss(int stage, Basket basket = {}) {
         Level& level = game.openLevel(lastLevelOf(stage), std::move(basket));
+        openedAt_ = game.platform.clock.now();
         level.field.lives.setLives(100'000);
         game.wait(3.1s);
         return *level.boss();
@@ -86,7 +88,15 @@ protected:
         EXPECT_EQ(game.timesPlayed(Sound::bossKilled1) + game.timesPlayed(Sound::bossKilled2), 1);
     }
 
+    /// Until the fight next looks at the boss's hits, as it does every second from its opening.
+    [[nodiscard]] Duration untilTheNextLook() const {
+        return 1s - Duration{std::fmod((game.platform.clock.now() - openedAt_) / 1ms, 1000)};
+    }
+
     HeadlessGame game;
+
+private:
+    Duration openedAt_{};
 };
 
 TEST_F(BossFights, TheDuchessGoesThroughHerPhasesAndFlees) {
@@ -212,6 +222,41 @@ TEST_F(BossFights, TheKingStealsAToolUnlessTheGuardIsTouched) {
     ASSERT_TRUE(waitToShow("kabseah.png"));
     EXPECT_TRUE(waitToShow("full_red.png", 2s));
     EXPECT_TRUE(game.shows("tool_stolen.png"));
+}
+
+TEST_F(BossFights, BeatenWhileWaitingAtAStopTheyStayThereTillTheirFall) {
+    // Each comes to rest at a stop from which its loop goes on to the next, where the fall never passes.
+    // It is beaten there at a moment when its wait would end before the fight sets it falling.
+    struct Case {
+        int stage;
+        int hits;
+        Point stop;
+        Duration rest;
+        /// After the fight has seen it beaten.
+        Duration fallsAfter;
+        Point next;
+    };
+    const auto cases = std::to_array<Case>({
+        {1, 0, {220, 340}, 0.5s, 0s, {220, 229}},
+        {2, 100, {150, 70}, 2s, 3s, {150, 200}},
+        {3, 600, {160, 100}, 3s, 4s, {160, 0}},
+    });
+    for (const auto& [stage, hits, stop, rest, fallsAfter, next] : cases) {
+        Boss& boss = meetBoss(stage);
+        boss.hits = hits;
+        game.wait(8s);
+        const auto restsThereTooLong = [&] {
+            return boss.position == stop && boss.visible && untilTheNextLook() + fallsAfter > rest;
+        };
+        ASSERT_TRUE(game.waitUntil(restsThereTooLong, 60s)) << stage;
+        boss.hits = boss.maxHits - 1;
+        game.tap(stop);
+        ASSERT_TRUE(boss.isBeaten()) << stage;
+
+        bool wentOn = false;
+        game.waitUntil([&] { return wentOn = boss.position == next; }, 10s);
+        EXPECT_FALSE(wentOn) << stage;
+    }
 }
 
 TEST_F(BossFights, CanBeLeftInTheMiddleOfAnything) {

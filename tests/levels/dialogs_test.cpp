@@ -68,6 +68,22 @@ TEST_F(Dialogs, ThePauseOpensOnceFromAnySourceAndResumesOnlyAfterItsSlides) {
     }
 }
 
+TEST_F(Dialogs, NoButtonWorksWhileThePauseSlidesAway) {
+    for (const Point button : {Point{50, 421}, Point{96, 421}, resumeButton}) {
+        game.openEmptyLevel({}, 27);
+        const std::string level = game.scene();
+        game.back();
+        game.wait(500ms);
+        game.tap(resumeButton);
+        game.wait(50ms);
+        game.tap(button);
+        EXPECT_EQ(game.scene(), level);
+        game.wait(150ms);
+        EXPECT_TRUE(running());
+        EXPECT_FALSE(game.shows("pause_dialog.png"));
+    }
+}
+
 TEST_F(Dialogs, MusicSwitchedBackOnInThePauseStartsWithTheResume) {
     game.openEmptyLevel();
     game.back();
@@ -134,11 +150,20 @@ TEST_F(Dialogs, TheWinWaitsForTheLastBugAndForThePauseToEnd) {
     EXPECT_EQ(game.game.currentLevelNumber, 2);
 }
 
-TEST_F(Dialogs, ABeatenBossUnlocksTheNextStage) {
+TEST_F(Dialogs, ABeatenBossUnlocksTheNextStageOnceTheServiceHasHeard) {
+    std::map<std::string, std::string> stageAtRequest;
+    game.platform.social.requested.connect(
+        [&](const SocialRequest& request) { stageAtRequest[request.id] = saved("Stages.txt"); });
     win(20);
-    EXPECT_EQ(saved("Stages.txt"), "2");
-    EXPECT_EQ(saved("Levels.txt"), "1:0:0\n20:3:3\n21:0:0\n");
     EXPECT_THAT(socialIds(), ElementsAre("1098557", "1098587", "1560272"));
+    EXPECT_EQ(stageAtRequest["1560272"], "1");
+    EXPECT_EQ(saved("Stages.txt"), "2");
+
+    win(40);
+    EXPECT_THAT(socialIds(), ElementsAre("1098567", "1098587", "1560372"));
+    EXPECT_EQ(stageAtRequest["1560372"], "2");
+    EXPECT_EQ(saved("Stages.txt"), "3");
+    EXPECT_EQ(saved("Levels.txt"), "1:0:0\n20:3:3\n21:0:0\n40:3:3\n41:0:0\n");
 }
 
 TEST_F(Dialogs, OnlyTheFirstWinOfTheLastLevelGoesStraightToTheEnding) {

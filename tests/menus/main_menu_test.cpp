@@ -69,6 +69,38 @@ TEST(MainMenu, SwitchesActAtOnceAndAreKeptAcrossARestart) {
     EXPECT_EQ(player.platform.documents.read("Settings.txt"), "0\n1\n");
 }
 
+TEST(MainMenu, AFolderThatCannotHoldSavesIsToldOnceAndTheGamePlaysAsOnAFirstStart) {
+    const TemporaryFolder scratch;
+    Folder{scratch.path()}.write("file", "");
+    const std::filesystem::path documents = scratch.path() / "file" / "saves";
+    MenuPlayer player({.documents = documents});
+    ASSERT_THAT(player.all<AlertOpened>(),
+                ElementsAre(testing::Field(&AlertOpened::text, testing::HasSubstr(documents.string()))));
+    player.tap(player.centreOf("OK"));
+
+    player.waitForMainMenu();
+    EXPECT_TRUE(player.shows("music_enabled.png"));
+    EXPECT_TRUE(player.shows("effects_enabled.png"));
+    EXPECT_TRUE(player.platform.audio.isActive(MenuMusicChannel));
+    player.tap(button::music);
+    EXPECT_EQ(player.all<AlertOpened>().size(), 1U);
+    player.openStageMap(1);
+    EXPECT_EQ(player.drawn("locked.png").size(), 18U);
+}
+
+TEST(MainMenu, ASaveThatFailsLaterIsToldOnce) {
+    MenuPlayer player;
+    player.waitForMainMenu();
+    const std::filesystem::path documents = player.platform.documents.path();
+    std::filesystem::remove_all(documents);
+    Folder{documents.parent_path()}.write(documents.filename().string(), "");
+
+    player.tap(button::music);
+    player.tap(button::effects);
+    EXPECT_THAT(player.all<AlertOpened>(),
+                ElementsAre(testing::Field(&AlertOpened::text, testing::HasSubstr(documents.string()))));
+}
+
 TEST(MainMenu, QuitsOnlyWhenThePlayerConfirms) {
     MenuPlayer player;
     player.waitForMainMenu();
@@ -81,12 +113,19 @@ TEST(MainMenu, QuitsOnlyWhenThePlayerConfirms) {
     EXPECT_EQ(player.all<Quit>().size(), 1U);
 }
 
-TEST(MainMenu, TheStripOpensTheLinksThatAreSet) {
+TEST(MainMenu, TheStripOpensTheLinksThatAreSetAndDimsTheOthers) {
     MenuPlayer player({.settings = Settings{.socialNetworkLink = "https://example.org/page",
+                                            .microBloggingLink = "ftp://example.org/news",
                                             .videoLink = "https://example.org/film"}});
     player.waitForMainMenu();
     for (const double x : {140, 180, 217, 293}) player.tap({x, 417});
     EXPECT_THAT(player.linksOpened(), ElementsAre("https://example.org/page", "https://example.org/film"));
+
+    for (const auto& [button, alpha] :
+         {std::pair{"update", 0.35}, {"friends", 1.0}, {"news", 0.35}, {"scores", 1.0}, {"video", 1.0}}) {
+        const std::string picture = std::string{"link_"} + button + ".png";
+        EXPECT_EQ(player.drawn(picture).at(0).placement.alpha, alpha) << button;
+    }
 }
 
 }  // namespace

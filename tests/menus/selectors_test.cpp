@@ -173,6 +173,17 @@ TEST(LevelSelector, ReadsTheLevelsOnceAndShowsThoseAtTheStartOfAnOversizedFile) 
     EXPECT_EQ(player.drawn("locked.png").size(), 16U);
 }
 
+TEST(LevelSelector, TheStarTotalAndTheBonusMarkStayByTheirCaptionOnATallScreen) {
+    std::vector<std::vector<Point>> fromTheMap;
+    for (const Size screen : {Size{640, 960}, Size{640, 1136}}) {
+        MenuPlayer player({.device = {.screenPixels = screen}});
+        player.openStageMap(1);
+        const Point map = player.centreOf("stage_1_levels_selector.png");
+        fromTheMap.push_back({player.centreOf("0/60") - map, player.centreOf("bonus_disabled.png") - map});
+    }
+    EXPECT_EQ(fromTheMap.at(1), fromTheMap.at(0));
+}
+
 TEST(LevelSelector, TheFirstChoiceWinsAndLeavingCancelsIt) {
     MenuPlayer player;
     player.game.levelConfig.saveNewLevel(2);

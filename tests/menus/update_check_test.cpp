@@ -84,15 +84,28 @@ TEST_F(UpdateCheck, ThisVersionIsNotOffered) {
     EXPECT_FALSE(player.platform.alerts.isOpen());
 }
 
-TEST_F(UpdateCheck, FileLinksAreNeitherOpenedNorFetched) {
+TEST_F(UpdateCheck, FileLinksAreNeitherOfferedNorOpenedNorFetched) {
     const std::string file = "file://" + (findAssets() / "images/logo.png").string();
     server.serve(linksPath, {.body = linksText(file, file)});
     runUntilTheOfferIsDue();
-    player.tap(player.centreOf("OK"));
+    EXPECT_FALSE(player.platform.alerts.isOpen());
     player.tap(button::update);
     EXPECT_THAT(player.linksOpened(), IsEmpty());
     EXPECT_FALSE(player.shows("homeads.png"));
+    EXPECT_EQ(player.drawn("link_update.png").at(0).placement.alpha, 0.35);
 }
+
+class UnopenableUpdateLink : public UpdateCheck, public testing::WithParamInterface<std::string> {};
+
+TEST_P(UnopenableUpdateLink, BringsNoOfferOfTheNewerVersion) {
+    server.serve(linksPath, {.body = linksText(GetParam(), "")});
+    runUntilTheOfferIsDue();
+    player.wait(1s);
+    EXPECT_THAT(player.all<AlertOpened>(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, UnopenableUpdateLink,
+                         testing::Values("", "ftp://example.org/new", "mailto:news@example.org"));
 
 TEST_F(UpdateCheck, AnAdvertThatIsNoPictureIsNotShown) {
     serveLinks(server.url("/advert.png"));

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +25,26 @@ void writeOnAFullDisk(const Folder& folder, void (*onSignal)(int)) {
     ::setrlimit(RLIMIT_CORE, &noCoreDump);
     std::signal(SIGXFSZ, onSignal);
     std::_Exit(folder.write("save", std::string(2000, 'x')) ? 0 : 1);
+}
+
+/// Goes on as a player, for whom permissions count: an administrator writes through them.
+void withoutPrivileges(const std::filesystem::path& folder) {
+    if (::geteuid() != 0) return;
+    constexpr uid_t nobody = 65534;
+    ::lchown(folder.c_str(), nobody, nobody);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{folder}) {
+        ::lchown(entry.path().c_str(), nobody, nobody);
+    }
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) std::_Exit(2);
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator{folder}) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 TEST(Folder, IsMadeByItsFirstFileAndReplacesFilesWhole) {
@@ -92,6 +113,103 @@ TEST(Folder, ReadsOnlyTheWholeLinesWithinABound) {
         EXPECT_EQ(beginning->text, text) << content;
         EXPECT_EQ(beginning->whole, whole) << content;
     }
+}
+
+/// The saves, and a folder of the player's beside them.
+class SaveFolder : public testing::Test {
+protected:
+    SaveFolder() {
+        theirs.write("file", "theirs");
+        saves.write("save", "old");
+    }
+
+    TemporaryFolder temporary;
+    const std::filesystem::path where = canonical(temporary.path());
+    Folder theirs{temporary.path() / "theirs"};
+    Folder saves{temporary.path() / "saves"};
+};
+
+using SaveFolderDeathTest = SaveFolder;
+
+TEST_F(SaveFolder, NeverWritesThroughNorClearsAwayWhatIsPlantedUnderADraftsName) {
+    using std::filesystem::create_directory;
+    using std::filesystem::create_symlink;
+    create_symlink(theirs.pathOf("file"), saves.pathOf("save.tmp"));
+    create_symlink(theirs.pathOf("file"), saves.pathOf(".save.AAAAAA"));
+    create_directory(saves.pathOf(".save.BBBBBB"));
+    saves.write(".save.CCCCC", "theirs");
+    saves.write(".other.DDDDDD", "theirs");
+    saves.write(".save.EEEEEE", "");  // What a crash leaves.
+
+    EXPECT_TRUE(saves.write("save", "new"));
+    EXPECT_EQ(saves.read("save"), "new");
+    EXPECT_FALSE(is_symlink(saves.pathOf("save")));
+    EXPECT_EQ(theirs.read("file"), "theirs");
+    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre(".other.DDDDDD", ".save.AAAAAA", ".save.BBBBBB",
+                                                            ".save.CCCCC", "save", "save.tmp"));
+
+    std::filesystem::remove(saves.pathOf("save.tmp"));
+    create_directory(saves.pathOf("save.tmp"));
+    EXPECT_TRUE(saves.write("save", "newer"));
+    EXPECT_EQ(saves.read("save"), "newer");
+}
+
+TEST_F(SaveFolder, ReplacesALinkedSaveWhereItLeadsWithItsPermissions) {
+    using std::filesystem::perms;
+    constexpr perms mine = perms::owner_read | perms::owner_write | perms::group_read;
+    permissions(theirs.pathOf("file"), mine);
+    std::filesystem::create_symlink("../theirs/file", saves.pathOf("linked"));
+    std::filesystem::create_symlink("linked", saves.pathOf("alias"));
+
+    EXPECT_TRUE(saves.write("linked", "new"));
+    EXPECT_EQ(theirs.read("file"), "new");
+    EXPECT_TRUE(saves.write("alias", "newer"));
+    EXPECT_EQ(theirs.read("file"), "newer");
+    EXPECT_TRUE(is_symlink(saves.pathOf("linked")) && is_symlink(saves.pathOf("alias")));
+    EXPECT_EQ(status(theirs.pathOf("file")).permissions(), mine);
+    EXPECT_THAT(namesIn(theirs.path()), testing::ElementsAre("file"));
+    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre("alias", "linked", "save"));
+}
+
+TEST_F(SaveFolderDeathTest, AFailedWriteNamesThePathThatFailedAndLeavesNothingBehind) {
+    std::filesystem::create_directory(saves.pathOf("folder"));
+    std::filesystem::create_symlink("gone/save", saves.pathOf("linked"));
+    struct Case {
+        Folder folder;
+        std::string save;
+        std::string message;
+    };
+    for (const auto& [folder, save, message] : {
+             Case{Folder{theirs.pathOf("file") / "saves"}, "save", "/theirs/file/saves: Not a directory"},
+             Case{saves, "folder", "/saves/folder: Is a directory"},
+             Case{saves, "linked", "/saves/gone: No such file or directory"},
+         }) {
+        EXPECT_FALSE(folder.canWrite(save)) << message;
+        EXPECT_EXIT(std::_Exit(folder.write(save, "new") ? 0 : 1), testing::ExitedWithCode(1),
+                    "cannot write " + where.string() + message + "\n");
+    }
+    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre("folder", "linked", "save"));
+    EXPECT_THAT(namesIn(theirs.path()), testing::ElementsAre("file"));
+}
+
+TEST_F(SaveFolderDeathTest, LeavesWhatThePlayerHasMadeReadOnlyAsItIs) {
+    using std::filesystem::perms;
+    constexpr perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    permissions(saves.pathOf("save"), readOnly);
+    permissions(theirs.path(), readOnly | perms::owner_exec);
+
+    const auto writeAsAPlayer = [&](const Folder& folder, const std::string& name) {
+        withoutPrivileges(temporary.path());
+        if (folder.canWrite(name)) std::_Exit(3);
+        std::_Exit(folder.write(name, "new") ? 0 : 1);
+    };
+    EXPECT_EXIT(writeAsAPlayer(saves, "save"), testing::ExitedWithCode(1),
+                "cannot write " + (where / "saves" / "save").string() + ": Permission denied\n$");
+    EXPECT_EQ(saves.read("save"), "old");
+    EXPECT_EQ(status(saves.pathOf("save")).permissions(), readOnly);
+    EXPECT_EXIT(writeAsAPlayer(theirs, "file"), testing::ExitedWithCode(1),
+                "cannot write " + (where / "theirs").string() + ": Permission denied\n$");
+    EXPECT_EQ(theirs.read("file"), "theirs");
 }
 
 TEST(TemporaryFolder, IsPrivateAndGoesWithItsContents) {

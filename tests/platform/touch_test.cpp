@@ -100,6 +100,21 @@ TEST_F(Touches, AreTapsOnlyForFingersThatStayPut) {
     EXPECT_THAT(log, ElementsAre("tap"));
 }
 
+TEST_F(Touches, AreNumberedAsTheyBeginAndKeepTheirNumberToTheEnd) {
+    std::vector<std::int64_t> strokes;
+    addSquare(stage).onTouch = [&](const Touch& touch) {
+        strokes.push_back(touch.stroke);
+        return true;
+    };
+    platform.touch({TouchPhase::began, {10, 10}, 1});
+    platform.touch({TouchPhase::began, {80, 80}, 2});
+    platform.touch({TouchPhase::moved, {20, 10}, 1});
+    platform.touch({TouchPhase::ended, {20, 10}, 1});
+    platform.touch({TouchPhase::moved, {70, 80}, 2});
+    tap({10, 10});
+    EXPECT_THAT(strokes, ElementsAre(1, 2, 1, 1, 2, 3, 3));
+}
+
 TEST_F(Touches, StayWithTheNodeThatFocusedThem) {
     Node& slider = addSquare(stage);
     std::vector<Point> seen;

@@ -15,6 +15,8 @@ struct Meeting {
     std::string remains;
     /// The young or the canned bug that get out.
     std::size_t released = 0;
+    /// Where it differs from tool to tool: a can that a blow flattens lies across.
+    std::optional<Size> remainsSize;
 };
 
 const std::string flatCan = "sardeen_iron_smashed.png";
@@ -22,7 +24,7 @@ const std::string flatCan = "sardeen_iron_smashed.png";
 const std::vector<Meeting> meetings{
     {Hammer, mBug, true, "smashed.png"},
     {Hammer, ironBug, true, "smashed_2.png"},
-    {Hammer, sardeen, true, flatCan},
+    {Hammer, sardeen, true, flatCan, 0, Size{69, 57}},
     {Hammer, motherBug, true, "smashed.png", 4},
     {Hammer, mBugT2},
     {Hammer, fly},
@@ -82,8 +84,8 @@ const std::vector<Meeting> meetings{
     {Electricity, motherBug, true, "mother_shocked2.png"},
     {Electricity, toyBug},
 
-    {Tree, sardeen, true, flatCan, 1},
-    {Tree, motherBug, true, "smashed.png", 4},
+    {Tree, sardeen, true, flatCan, 1, Size{22, 22}},
+    {Tree, motherBug, true, "smashed.png", 4, Size{22, 22}},
     {Tree, fly},
 
     {Anteater, motherBug, true},
@@ -95,7 +97,7 @@ const std::vector<Meeting> meetings{
 class ToolAgainstKind : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(ToolAgainstKind, Outcome) {
-    const auto& [tool, kind, dies, remains, released] = meetings[GetParam()];
+    const auto& [tool, kind, dies, remains, released, remainsSize] = meetings[GetParam()];
     constexpr Point inEveryToolsWay{200, 300};
     ToolPlayer player({{tool, 1}});
     const Handle<Bug> bug = player.stand(kind, inEveryToolsWay);
@@ -105,6 +107,9 @@ TEST_P(ToolAgainstKind, Outcome) {
     ASSERT_EQ(player.waitUntil([&] { return !bug; }, 10s), dies);
     EXPECT_EQ(player.all<Release>().size(), released);
     EXPECT_TRUE(remains.empty() || player.shows(remains));
+    if (remainsSize) {
+        EXPECT_EQ(player.drawn(remains).at(0).placement.size, *remainsSize);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolAgainstKind, testing::Range(std::size_t{0}, meetings.size()),
@@ -299,11 +304,48 @@ TEST(Anteater, LosesABugThatFreezesOnItsWayIn) {
     player.tapIcon(Anteater);
     player.wait(0.2s);
     player.tapIcon(Ice);
+    const Point frozenAt = bug->position;
+    EXPECT_NE(frozenAt, (Point{200, 300}));
 
-    player.wait(25s);
+    player.wait(1s);
+    EXPECT_EQ(bug->position, frozenAt);
+    player.wait(15s);
+    ASSERT_TRUE(bug);
+    EXPECT_EQ(bug->position.x, frozenAt.x);
+    EXPECT_GT(bug->position.y, frozenAt.y);
 
+    player.wait(10s);
     EXPECT_TRUE(player.all<Killed>().empty());
     EXPECT_EQ(player.all<Escaped>().size(), 1U);
+}
+
+TEST(Anteater, PullsInACurledWormWithoutWaitingForItToUncurl) {
+    ToolPlayer player({{Hammer}, {Anteater, 1}});
+    const Handle<Bug> worm = player.stand(mBugT2, {200, 330});
+    player.use(Hammer, worm->position);
+    player.wait(1s);
+    ASSERT_TRUE(worm && worm->isRounded());
+
+    player.tapIcon(Anteater);
+    EXPECT_TRUE(player.waitUntil([&] { return !worm; }, 1s));
+}
+
+TEST(Anteater, SwallowsABugInItsMouthWhenThePullHasLastedItsTimeOfPlay) {
+    const auto swallowing = [](Duration pause) {
+        ToolPlayer player({{Anteater, 1}});
+        player.stand(lBugT1, {200, 300});
+        player.tapIcon(Anteater);
+        player.wait(0.25s);
+        if (pause > 0s) player.pauseFor(pause);
+        EXPECT_TRUE(player.waitUntil([&] { return !player.all<Killed>().empty(); }, 1s));
+        return Event{player.platform.clock.now() - pause, player.all<Killed>().at(0)};
+    };
+    const Event paused = swallowing(3s);
+    const Event unpaused = swallowing(0s);
+    EXPECT_NEAR(paused.time.count(), unpaused.time.count(), 1e-6);
+    const Point mouth = std::get<Killed>(unpaused.what).position;
+    EXPECT_NEAR(std::get<Killed>(paused.what).position.x, mouth.x, 1e-6);
+    EXPECT_NEAR(std::get<Killed>(paused.what).position.y, mouth.y, 1e-6);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ MEDALLION = (30, 30.5)
 MUSIC_SWITCH, EFFECTS_SWITCH = (85.5, 30), (126, 30)
 SWITCH_SIZE = 27
 PLANK_HALF_HEIGHT = 19.5
-LINK_XS = (18.5, 57.5, 95.5, 133.5, 170.7)
+LINK_XS = (18.5, 57.5, 95.5, 133.5, 171.5)  # From the left of the rail, where the buttons' touch areas are.
+LINK_BUTTON_SIZE = (36, 38)
 
 
 def _plank(seed, half_height=PLANK_HALF_HEIGHT):
@@ -171,17 +172,26 @@ def infested_house():
 
 @picture("socialnw.png", 188, 35)
 def link_strip():
-    """Updates, the community, news, the leaderboards and videos."""
-    links = [
-        (GREEN, symbols.DOWNLOAD),
-        (BLUE, symbols.FRIENDS),
-        (TEAL, symbols.SPEECH),
-        (GOLD, symbols.CUP),
-        (RED, symbols.CAMERA),
-    ]
-    return wood(8, 10, 172, 15, WOOD_DARK, knots=0) + lifted(
-        symbol_button(x, 16.5, 32, colour, symbol, radius=9) for x, (colour, symbol) in zip(LINK_XS, links)
-    )
+    """The rail that the five link buttons stand on. It stops at each, so that a dimmed one shows paper."""
+    holes = "".join(box(x - 15, 1.5, 30, 30, 8) for x in LINK_XS)
+    rail = wood(8, 10, 172, 15, WOOD_DARK, knots=0)
+    return masked(fill(box(0, 0, 188, 35), WHITE) + fill(holes, "#000000"), rail)
+
+
+def _link_button(colour, symbol):
+    return lifted(symbol_button(0, 0, 32, colour, symbol, radius=9))
+
+
+# Updates, the community, news, the leaderboards and videos. Each is a picture of its own, so that a link
+# that goes nowhere can show it.
+for _name, _colour, _symbol in (
+    ("update", GREEN, symbols.DOWNLOAD),
+    ("friends", BLUE, symbols.FRIENDS),
+    ("news", TEAL, symbols.SPEECH),
+    ("scores", GOLD, symbols.CUP),
+    ("video", RED, symbols.CAMERA),
+):
+    register(f"link_{_name}.png", *LINK_BUTTON_SIZE, partial(_link_button, _colour, _symbol), centred=True)
 
 
 @picture("logo.png", 220, 122, centred=True)

@@ -54,7 +54,7 @@ def _carrot():
 def cutting_board():
     dice = random.Random(4)
     spot = (-26, -27.5, -30)
-    slab = box(-83, -70, 166, 138, 13)
+    slab = box(-84.5, -71.5, 169, 143, 7)
     groove = box(-74, -61, 148, 120, 8)
     scars = "".join(
         f"M{dice.uniform(-55, 55):.0f} {dice.uniform(-30, 30):.0f}l{dice.uniform(-7, 7):.0f} {dice.uniform(10, 22):.0f}"
@@ -75,7 +75,7 @@ def cutting_board():
         place(inked(slab, darken(WOOD_LIGHT, 0.38)), spot[0] + 0.5, spot[1] + 3.5, spot[2]),
         place(
             group(
-                wood(-83, -70, 166, 138, WOOD_LIGHT, shape=slab, seed=7, knots=2),
+                wood(-84.5, -71.5, 169, 143, WOOD_LIGHT, shape=slab, seed=7, knots=2),
                 place(stroke(groove, CREAM, 3.4, 0.5), 0, 0.9),
                 stroke(groove, darken(WOOD_LIGHT, 0.28), 3.2),
                 stroke(scars, CREAM, 0.6, 0.55),
@@ -104,12 +104,13 @@ def _tomato(x, y, radius, turn):
 
 @picture("tomato.png", 97, 128, centred=True)
 def tomatoes():
-    plate = oval(3.5, 0, 44)
-    dots = (fill(oval(*polar(39.5, bearing, (3.5, 0)), 1.5), WHITE) for bearing in range(0, 360, 12))
+    # Broad enough to be whole where it stops a finger, up to the edge of the screen.
+    plate = oval(6, 0, 48)
+    dots = (fill(oval(*polar(43.5, bearing, (6, 0)), 1.5), WHITE) for bearing in range(0, 360, 12))
     return group(
-        cast_shadow(oval(1, 0, 42), dx=0, dy=7, blur=2),
+        cast_shadow(oval(3.5, 0, 46), dx=0, dy=7, blur=2),
         solid(plate, lighten(BLUE, 0.2), dots, depth=1.4),
-        inked(oval(3.5, 0, 35), radial(WHITE, WHITE, "#c6d4e6", centre=(0.55, 0.58), radius=0.58), 0.7),
+        inked(oval(6, 0, 38.5), radial(WHITE, WHITE, "#c6d4e6", centre=(0.55, 0.58), radius=0.58), 0.7),
         (leaf(-6, 10, 29, turn, GREEN) for turn in (158, 118)),
         _tomato(19, -14, 18, 20),
         _tomato(-15, -9, 19, 50),
@@ -119,8 +120,10 @@ def tomatoes():
 
 
 def biscuit():
-    """A butter biscuit dipped in chocolate, 78 by 53 points about the origin."""
-    edge = (
+    """A butter biscuit dipped in chocolate, 82 by 58 points about the origin, square to its corners so that
+    nothing shows through where it is left as a cover."""
+    edge = box(-40.8, -28.8, 81.6, 57.6, 3.2)
+    crimp = (
         "M-36 -23.5"
         + "a4.9 4.9 0 0 1 8 0" * 9
         + "a4.9 4.9 0 0 1 0 7.83" * 6
@@ -135,6 +138,8 @@ def biscuit():
         BISCUIT,
         stroke(edge, darken(BISCUIT, 0.25), 8, 0.35),
         noise(edge, darken(BISCUIT, 0.3), 0.4, 0.25),
+        stroke(crimp, darken(BISCUIT, 0.3), 1.2, 0.55),
+        place(stroke(crimp, CREAM, 0.8, 0.5), 0.5, 0.7),
         stroke(box(-31, -18.5, 62, 37, 4), darken(BISCUIT, 0.3), 1, 0.6),
         place(fill(pricks, CREAM), 0.5, 0.7),
         fill(pricks, darken(BISCUIT, 0.5)),
@@ -146,7 +151,7 @@ def biscuit():
 
 @picture("object.png", 82, 58, centred=True)
 def dropped_biscuit():
-    return drop_shadow(place(biscuit(), -0.3, -0.7), dx=0.5, dy=1.2, blur=0.7, opacity=0.55)
+    return biscuit()
 
 
 @picture("chees.png", 60, 60, centred=True)

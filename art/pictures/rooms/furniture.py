@@ -2,8 +2,8 @@
 
 import random
 
-from ..kit.look import ball, gloss, inked, solid, sparkle
-from ..kit.materials import nail, wood
+from ..kit.look import ball, gloss, inked, solid
+from ..kit.materials import nail, wood, wood_grain
 from ..kit.palette import (
     BLUE,
     BRASS,
@@ -14,12 +14,14 @@ from ..kit.palette import (
     SHADOW,
     WHITE,
     WOOD_DARK,
+    WOOD_LIGHT,
     YELLOW,
     darken,
     lighten,
+    mix,
 )
 from ..kit.shapes import arc, box, oval, polar, polygon, star
-from ..kit.svg import clipped, drop_shadow, fill, group, linear, masked, place, radial, stroke, tiled
+from ..kit.svg import clipped, drop_shadow, fill, group, place, radial, stroke, tiled
 from ..registry import picture
 from .daylight import cast_shadow
 from .foliage import GREENS, leaf
@@ -34,8 +36,8 @@ _WEAVE = stroke("M0 0.5H1.5M2.25 1.5V3", SHADOW, 0.5, 0.13) + stroke(
 )
 
 
-def _cushion_shape(half):
-    tip, waist = half + 1.5, half - 1.5
+def _cushion_shape(half, pinch=1.5):
+    tip, waist = half + pinch, half - pinch
     corners = [
         (-tip, -tip),
         (0, -waist),
@@ -49,9 +51,9 @@ def _cushion_shape(half):
     return polygon(corners, half * 0.2)
 
 
-def cushion(half, colour, pattern=None):
-    """A square buttoned cushion about the origin."""
-    shape = _cushion_shape(half)
+def cushion(half, colour, pattern=None, pinch=1.5):
+    """A square buttoned cushion about the origin, its sides drawn in by `pinch`."""
+    shape = _cushion_shape(half, pinch)
     crease = f"M{half * 0.14} {half * 0.1}Q{half * 0.4} {half * 0.16} {half * 0.62} {half * 0.5}Q{half * 0.36} {half * 0.28} {half * 0.14} {half * 0.1}"
     pinch = f"M{half} {half}l{-half * 0.3} {-half * 0.18}M{half} {half}l{-half * 0.16} {-half * 0.3}"
     plumpness = radial(
@@ -90,14 +92,15 @@ def pillows():
 
     def shadow(spot):
         return cast_shadow(
-            place(fill(_cushion_shape(32), SHADOW), *spot), dx=0.5, dy=3.5, blur=1.7, opacity=0.5
+            place(fill(_cushion_shape(33, 1), SHADOW), *spot), dx=0.5, dy=3.5, blur=1.7, opacity=0.5
         )
 
+    # Plump enough to be whole over the squares where they stop a finger.
     return group(
         shadow(lower),
-        place(cushion(32, MUSTARD, stripes), *lower),
+        place(cushion(33, MUSTARD, stripes, pinch=1), *lower),
         shadow(upper),
-        place(cushion(32, CORAL, blossoms), *upper),
+        place(cushion(33, CORAL, blossoms, pinch=1), *upper),
     )
 
 
@@ -141,7 +144,7 @@ def sofa():
     return group(
         cast_shadow(frame, dx=1.5, dy=11, blur=3, opacity=0.45),
         (
-            solid(polygon([(x + 6, 14), (x + 18, 14), (x + 16, 27), (x + 8, 27)], 2), WOOD_DARK, depth=1)
+            solid(polygon([(x + 6, 17), (x + 18, 17), (x + 16, 30), (x + 8, 30)], 2), WOOD_DARK, depth=1)
             for x in arms
         ),
         inked(frame, darken(VELVET, 0.5)),
@@ -152,9 +155,9 @@ def sofa():
         drop_shadow(
             (
                 _upholstered(
-                    box(x, -42, 24, 62, 11),
+                    box(x - 1.5, -42, 27, 66, 9),
                     VELVET,
-                    stroke(box(x + 4, -38, 16, 53, 8), lighten(VELVET, 0.6), 0.8, 0.6),
+                    stroke(box(x + 3, -38, 18, 57, 7), lighten(VELVET, 0.6), 0.8, 0.6),
                 )
                 for x in arms
             ),
@@ -179,21 +182,87 @@ def _teacup():
     )
 
 
-@picture("table.png", 203, 190, centred=True)
-def glass_table():
-    left, top, width, height, rail = -99.5, -93, 193, 165, 7
-    outer = box(left, top, width, height, 13)
-    pane = box(left + rail, top + rail, width - 2 * rail, height - 2 * rail, 7)
-    streaks = ((-70, 26, 0.3), (-34, 7, 0.4), (96, 14, 0.26), (118, 4, 0.36))
-    corners = [(x, y) for x in (left + 7, left + width - 7) for y in (top + 7, top + height - 7)]
-    return group(
-        cast_shadow(
-            stroke(box(left + 4, top + 4, width - 8, height - 8, 10), SHADOW, 8),
-            dx=4,
-            dy=14,
-            blur=2,
-            opacity=0.26,
+def _doily(radius):
+    """A round crocheted mat about the origin: rings of lace and a scalloped edge."""
+    edge = star(0, 0, radius, radius - 4, 24, rounding=2.6)
+    holes = (
+        fill(oval(*polar(reach, bearing + reach), size), darken(CREAM, 0.28), 0.8)
+        for reach, count, size in ((radius - 9, 24, 1.9), (radius * 0.55, 16, 1.5), (radius * 0.25, 8, 1.2))
+        for bearing in range(0, 360, 360 // count)
+    )
+    return drop_shadow(
+        group(
+            fill(edge, CREAM, stroke=darken(CREAM, 0.45), stroke_width=0.8),
+            stroke(oval(0, 0, radius - 5.5), darken(CREAM, 0.3), 0.7, 0.8, stroke_dasharray="1.4 1.6"),
+            holes,
+            stroke(oval(0, 0, radius * 0.4), darken(CREAM, 0.3), 0.7, 0.7),
+            fill(star(0, 0, radius * 0.18, radius * 0.07, 8), darken(CREAM, 0.25), 0.8),
         ),
+        dx=0.6,
+        dy=1.2,
+        blur=0.8,
+        opacity=0.35,
+    )
+
+
+def _sweet(colour, turn):
+    """A boiled sweet in twisted paper."""
+    twists = polygon([(-10, -4), (-5.5, 0), (-10, 4)], 1) + polygon([(10, -4), (5.5, 0), (10, 4)], 1)
+    return place(
+        inked(twists, lighten(colour, 0.4), 0.8) + ball(0, 0, 6.2, 4.6, colour, line=0.9), turn=turn
+    )
+
+
+def _bowl_of_sweets(radius):
+    sweets = [(-6, -5, CORAL, 20), (6, -6, MUSTARD, -35), (7, 6, VELVET, 60), (-6, 6, PINK, -10)]
+    return group(
+        drop_shadow(
+            solid(oval(0, 0, radius), PORCELAIN, stroke(oval(0, 0, radius - 2.6), BLUE, 1.1, 0.7), depth=1.2),
+            dx=1,
+            dy=2,
+            blur=1.2,
+        ),
+        inked(oval(0, 0, radius - 4.5), radial(WHITE, darken(PORCELAIN, 0.12), centre=(0.4, 0.35)), 0.7),
+        drop_shadow(
+            (place(_sweet(colour, turn), x, y) for x, y, colour, turn in sweets), dx=0.5, dy=1, blur=0.6
+        ),
+        gloss(-radius * 0.5, -radius * 0.55, radius * 0.2, turn=-40, opacity=0.7),
+    )
+
+
+def _book(colour):
+    """A closed book lying flat, spine to the left."""
+    pages = polygon([(-19, -13), (19, -13), (19, 13), (-19, 13)], 1.5)
+    return drop_shadow(
+        group(
+            solid(box(-20, -14, 40, 28, 2), darken(colour, 0.1), depth=0.6, line=1.1),
+            fill(pages, CREAM, stroke=darken(CREAM, 0.4), stroke_width=0.5),
+            solid(box(-20, -14.5, 38, 28, 2.5), colour, depth=0.8, line=1.1),
+            fill(box(-20, -14.5, 7, 28, 2.5), darken(colour, 0.3)),
+            stroke("M-13 -14.5V13.5", INK, 0.8, 0.6),
+            stroke("M-6 -7H11M-6 -4H6", lighten(colour, 0.6), 1.2, 0.8),
+            fill(box(-4, 4, 14, 5, 1), BRASS, 0.85),
+        ),
+        dx=1,
+        dy=1.8,
+        blur=1,
+    )
+
+
+@picture("table.png", 203, 190, centred=True)
+def coffee_table():
+    # The top is solid a little beyond where it stops a finger, which is this box.
+    left, top, width, height = -99.5, -93, 193, 165
+    outer = box(left - 1.3, top - 1.3, width + 2.6, height + 2.6, 6)
+    rail = 11
+    inside = (left + rail, top + rail, width - 2 * rail, height - 2 * rail)
+    panel = box(*inside, 3)
+    stringing = box(inside[0] + 6, inside[1] + 6, inside[2] - 12, inside[3] - 12, 2)
+    veneer = mix(MAHOGANY, WOOD_LIGHT, 0.45)
+    corners = [(x, y) for x in (left + 7, left + width - 7) for y in (top + 7, top + height - 7)]
+    shine = ((-70, 30, 0.07), (-30, 9, 0.09), (96, 16, 0.06))
+    return group(
+        cast_shadow(outer, dx=4, dy=12, blur=2.4, opacity=0.42),
         (
             solid(
                 polygon([(x - 5, y), (x + 5, y), (x + 3.5, y + 21), (x - 2.5, y + 21)], 2),
@@ -202,30 +271,28 @@ def glass_table():
             )
             for x, y in corners[1::2]
         ),
-        fill(pane, linear((0, "#b8ecff", 0.42), (0.5, "#62c4ea", 0.26), (1, "#3fa4d8", 0.38), end=(1, 1))),
+        wood(left - 1.3, top - 1.3, width + 2.6, height + 2.6, MAHOGANY, shape=outer, seed=4, knots=0),
+        stroke(box(left + 2.6, top + 2.6, width - 5.2, height - 5.2, 4), lighten(MAHOGANY, 0.5), 0.9, 0.5),
+        stroke(panel, darken(MAHOGANY, 0.5), 3.2, 0.6),
+        wood(*inside, veneer, shape=panel, seed=9, knots=1),
+        stroke(stringing, WOOD_LIGHT, 1.6, 0.9),
+        stroke(stringing, darken(MAHOGANY, 0.4), 0.5, 0.7, stroke_dasharray="0.1 2.8"),
         clipped(
-            pane,
+            panel,
             (
                 fill(
                     polygon([(x + 60, -95), (x + 60 + broad, -95), (x - 70 + broad, 75), (x - 70, 75)]),
                     WHITE,
                     strength,
                 )
-                for x, broad, strength in streaks
+                for x, broad, strength in shine
             ),
-            stroke(pane, "#3fa8b8", 9, 0.3),
-            stroke(box(left + 12, top + 12, width - 24, height - 24, 4), WHITE, 0.9, 0.8),
         ),
-        masked(
-            fill(outer + pane, WHITE, fill_rule="evenodd"),
-            wood(left, top, width, height, MAHOGANY, shape=outer, knots=0),
-        ),
-        stroke(box(left + 2.6, top + 2.6, width - 5.2, height - 5.2, 11), lighten(MAHOGANY, 0.5), 0.9, 0.5),
-        stroke(outer + pane, INK, 1.3),
-        (nail(x, y, 4.2, BRASS) for x, y in corners),
-        place(_teacup(), 68, -67, 35),
-        sparkle(-78, -72, 8),
-        sparkle(72, 52, 6),
+        place(_doily(42), -8, -6),
+        place(_bowl_of_sweets(21), -8, -6),
+        place(_book(VELVET), -52, 40, -14),
+        (nail(x, y, 3.4, BRASS) for x, y in corners),
+        place(_teacup(), 62, -60, 35),
     )
 
 
@@ -257,8 +324,19 @@ def potted_plant():
         )
         return group(petals, ball(x, y, radius * 0.3, radius * 0.3, YELLOW, line=0.6))
 
+    # The square stand fills the corners of where the plant stops a finger.
+    stand = box(-12, -22, 49, 51.5, 4)
     return group(
-        cast_shadow(rim, oval(13, -20, 20, 24), dx=0, dy=6, blur=2.2),
+        cast_shadow(stand, oval(13, -20, 20, 24), dx=0, dy=6, blur=2.2),
+        solid(
+            stand,
+            WOOD_DARK,
+            wood_grain(-12, -22, 49, 51.5, WOOD_DARK, seed=5, knots=0),
+            stroke(box(-9, -19, 43, 45.5, 2.5), lighten(WOOD_DARK, 0.4), 0.8, 0.6),
+            depth=1.2,
+        ),
+        (nail(x, y, 1.8) for x in (-8, 33) for y in (-18, 25.5)),
+        cast_shadow(rim, dx=1, dy=2.5, blur=1.2, opacity=0.45),
         solid(rim, PORCELAIN, pattern, depth=1.4),
         inked(oval(*centre, 17), radial(BROWN, darken(BROWN, 0.6)), 1),
         gloss(-3, 16, 3, 1, 50),

@@ -18,7 +18,8 @@ FILLING = "#a53c14"
 APPLE = "#f7cf6a"
 DISH = "#d9584a"
 MOULD = "#6fa588"
-CENTRE = (6.5, 0)
+# The dish is whole over the circles where the pie stops a finger.
+CENTRE = (8, 0)
 RADIUS = 69.5
 
 

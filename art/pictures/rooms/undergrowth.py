@@ -5,7 +5,7 @@ import random
 
 from ..kit.look import ball, contact_shadow, gloss, inked, solid, tube
 from ..kit.palette import CREAM, INK, ORANGE, PINK, RED, SHADOW, WHITE, YELLOW, darken, lighten, mix
-from ..kit.shapes import curve, lump, oval, polar, polyline
+from ..kit.shapes import box, curve, lump, oval, polar, polyline
 from ..kit.svg import clipped, drop_shadow, fill, group, linear, place, radial, stroke
 from ..registry import picture
 from .daylight import cast_shadow
@@ -126,9 +126,48 @@ def _blossom(x, y, radius):
     return place(petals, x, y, x * 7) + ball(x, y, radius * 0.22, radius * 0.22, YELLOW, line=0.5)
 
 
+# Where the branch stops a finger, in the screen's points: centre, size and turn.
+_WOOD = [
+    ((288, 67), (22, 97), 0),
+    ((154, 2), (79, 5), 0),
+    ((232, 39), (25, 120), 120),
+    ((178, 10), (44, 20), 0),
+    ((149, 9), (17, 18), 0),
+    ((279, 81), (123, 29), 35),
+    ((317, 153), (6, 100), 0),
+    ((296, 105), (27, 32), 0),
+    ((313, 153), (15, 43), 0),
+    ((300, 103), (75, 31), 38),
+]
+
+
+def _fringe(width, height, dice):
+    """Leaves all round a box about the origin, pointing out of it."""
+    for side in (-1, 1):
+        edges = (
+            (width, lambda along: (along, side * height / 2), 90 * side),
+            (height, lambda along: (side * width / 2, along), 90 - 90 * side),
+        )
+        for length, stalk, bearing in edges:
+            count = int(length // 9) + 1
+            for step in range(count):
+                turn = bearing + dice.uniform(-35, 35)
+                spot = stalk(length * ((step + 0.5) / count - 0.5))
+                yield leaf(*spot, dice.uniform(11, 16), turn, dice.choice(GREENS), line=0.8)
+
+
+def _thicket(dice):
+    """Deep foliage that fills every shield, fringed with leaves."""
+    deep = darken(GREENS[2], 0.35)
+    for (x, y), (width, height), turn in _WOOD:
+        yield place(fill(box(-width / 2 - 2, -height / 2 - 2, width + 4, height + 4, 3), deep), x, y, turn)
+    for (x, y), (width, height), turn in _WOOD:
+        yield place(list(_fringe(width, height, dice)), x, y, turn)
+
+
 @picture("tree_branch.png", 286, 307)
 def overhanging_branch():
-    """Drawn in the screen's own points, along the shields that it lays; beyond them there is only shade."""
+    """Drawn in the screen's own points, and whole over the shields that it lays; beyond them, shade."""
     dice = random.Random(6)
     limb = [(348, 134), (304, 102), (268, 72), (226, 37), (184, 12), (146, 4), (116, -2)]
     shoot = [(294, 96), (288, 66), (288, 40), (286, 14)]
@@ -169,6 +208,7 @@ def overhanging_branch():
         (322, 122, 185, 20),
     ]
     tree = group(
+        _thicket(random.Random(8)),
         (spray(*bud) for bud in behind),
         bough(shoot, [24, 19, 16, 11], 2),
         bough(limb, [40, 37, 29, 23, 18, 11, 5]),

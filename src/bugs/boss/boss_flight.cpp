@@ -13,7 +13,7 @@ BossFlight::BossFlight(Field& field, Boss& boss, const Route& entry, Loops loops
 }
 
 void BossFlight::startBossMovement() {
-    if (BeginEnded_ && boss_.isBeaten()) return;
+    if (boss_.isBeaten()) return;
     const DelayPoint& point = route_[stopPointNumber_];
     if (point.action) point.action();
 
@@ -33,6 +33,7 @@ void BossFlight::startBossMovement() {
 }
 
 void BossFlight::moveBossOverLinearPath() {
+    if (boss_.isBeaten()) return;
     const DelayPoint& next = route_[stopPointNumber_ + 1];
     const Duration time = computeChildsSpeed(boss_.position, next.position, next.speed);
     const auto onArrival = [this] {

@@ -15,7 +15,8 @@ using Loops = std::vector<Route>;
 
 /// A boss's way over the field: its entry once, then loop after loop until it is beaten. At each stop
 /// it does the stop's action and then waits. It heads straight for the second stop of a loop whose first
-/// it does not stand on.
+/// it does not stand on. Once beaten it finishes the leg it is on, and from then on does and begins
+/// nothing, even when a wait ends.
 class BossFlight {
 public:
     BossFlight(Field& field, Boss& boss, const Route& entry, Loops loops);

@@ -11,23 +11,37 @@ Frames numberedFrames(const std::string& stem, int count) {
 }
 
 Clip::Clip(Timeline& timeline, Frames frames, Size frameSize, Point at, double speed)
-    : Node(frameSize, at, anchor::centre), speed_(speed), timeline_(timeline) {
+    : Node(frameSize, at, anchor::centre),
+      speed_(speed),
+      totalFrames_(static_cast<int>(frames.size())),
+      timeline_(timeline) {
     changeFrames(std::move(frames));
 }
 
 void Clip::play() {
-    if (!stepping_.pending()) stepping_ = timeline_.everyFrame([this] { step(); }).endsWith(*this);
+    if (hasOptions_) {
+        direction_ = +1;
+        current_ = play_.startFrame;  // The position stays, for the next step to go on from.
+    } else {
+        rewind(+1, {});
+    }
+    run();
 }
 
 void Clip::stopAtFrame(int frame) {
     stop();
-    show(frame);
+    current_ = frame;
 }
 
 void Clip::playAtFrame(int frame) {
     if (direction_ < 0) rewind(+1, {});
     show(frame);
-    play();
+    run();
+}
+
+void Clip::stepByHand(int frame) {
+    hasOptions_ = false;
+    stopAtFrame(frame);
 }
 
 void Clip::stopAtFrame(const std::string& label) {
@@ -40,21 +54,21 @@ void Clip::playAtFrame(const std::string& label) {
 
 void Clip::changeFrames(Frames frames, std::optional<Size> frameSize) {
     frames_ = std::move(frames);
-    totalFrames_ = static_cast<int>(frames_.size());
     size = frameSize.value_or(size);
     labels_.clear();
     rewind(+1, {});
 }
 
 void Clip::begin(int direction, Play options) {
+    hasOptions_ = true;
     rewind(direction, std::move(options));
-    play();
+    run();
 }
 
 void Clip::rewind(int direction, Play options) {
     const auto orElse = [this](int frame, bool first) {
-        if (frame >= 1 && frame <= totalFrames()) return frame;
-        return first ? 1 : totalFrames();
+        if (frame >= 1 && frame <= frameCount()) return frame;
+        return first ? 1 : frameCount();
     };
     direction_ = direction;
     play_ = std::move(options);
@@ -62,6 +76,10 @@ void Clip::rewind(int direction, Play options) {
     play_.endFrame = orElse(play_.endFrame, direction < 0);
     passes_ = 0;
     show(play_.startFrame);
+}
+
+void Clip::run() {
+    stepping_ = timeline_.everyFrame([this] { step(); }).endsWith(*this);
 }
 
 void Clip::step() {
@@ -73,12 +91,13 @@ void Clip::step() {
     if (frame != play_.endFrame + direction_) {
         current_ = frame;
         // A range whose end lies before its start runs round the ends of the strip.
-        if (frame < 1 || frame > totalFrames()) show(direction_ > 0 ? 1 : totalFrames());
+        if (frame < 1 || frame > frameCount()) show(direction_ > 0 ? 1 : frameCount());
         return;
     }
 
     if (play_.loop > 0 && ++passes_ >= play_.loop) {
-        stopAtFrame(play_.endFrame);
+        stop();
+        show(play_.endFrame);
         if (play_.remove) remove();
     } else {
         show(play_.startFrame);

@@ -41,14 +41,19 @@ public:
 
     void play(Play options) { begin(+1, std::move(options)); }
     void reverse(Play options) { begin(-1, std::move(options)); }
-    /// Goes on from where it was stopped; a new clip plays all of its frames for ever.
+    /// After a play or reverse with options, goes on forward with what is left of it: the start frame shows
+    /// until the next step carries on from where the clip stood. Otherwise plays all frames for ever from the
+    /// first.
     void play();
+    /// The shown frame and what is left of the play stay.
     void stop() { stepping_.cancel(); }
 
+    /// Shows that frame without moving the play on, so that `play()` still goes on from where it stood.
     void stopAtFrame(int frame);
     void playAtFrame(int frame);
-    void nextFrame() { stopAtFrame(current_ % totalFrames() + 1); }
-    void previousFrame() { stopAtFrame(current_ > 1 ? current_ - 1 : totalFrames()); }
+    /// These end what was left of the last play.
+    void nextFrame() { stepByHand(current_ % frameCount() + 1); }
+    void previousFrame() { stepByHand(current_ > 1 ? current_ - 1 : frameCount()); }
 
     /// Names frames; an unknown label changes nothing.
     void setLabels(std::map<std::string, int> labels) { labels_ = std::move(labels); }
@@ -59,14 +64,18 @@ public:
     void changeFrames(Frames frames, std::optional<Size> frameSize = {});
 
     [[nodiscard]] int currentFrame() const { return current_; }
+    /// As many as it was made with, whatever frames it shows now.
     [[nodiscard]] int totalFrames() const { return totalFrames_; }
     [[nodiscard]] const std::string& currentImage() const {
         return frames_[static_cast<std::size_t>(current_ - 1)];
     }
 
 private:
+    [[nodiscard]] int frameCount() const { return static_cast<int>(frames_.size()); }
     void begin(int direction, Play options);
     void rewind(int direction, Play options);
+    void run();
+    void stepByHand(int frame);
     void step();
     void show(int frame);
     void draw(DrawList& list, const Transform& transform) const override;
@@ -75,9 +84,11 @@ private:
     double progress_ = 1;  ///< The fractional frame.
     int current_ = 1;
     int direction_ = +1;
-    int totalFrames_ = 0;
+    int totalFrames_;
     int passes_ = 0;
     Play play_;
+    /// The last play or reverse was given options, which a play without them goes on with.
+    bool hasOptions_ = false;
     Frames frames_;
     Timeline& timeline_;
     ScopedTask stepping_;

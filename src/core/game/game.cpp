@@ -1,5 +1,7 @@
 #include "core/game/game.h"
 
+#include <utility>
+
 #include "platform/display/shapes.h"
 
 namespace zandor {
@@ -12,6 +14,8 @@ Game::Game(Platform& services, Settings outside)
       sounds(services.audio, levelConfig),
       socialService(services.social, levelConfig) {
     levelConfig.createGameFiles(platform.device.platformName);
+    // A first start in such a folder is told by `checkSaves`, once the first scene is up.
+    levelConfig.saveFailed.connect([this] { tellThatSavesFail(); });
     drawRetangles();
     platform.onKeyEvent = [this](Key key) { return onKeyEvent(key); };
     platform.onSystemEvent = [this](ApplicationEvent event) { onSystemEvent(event); };
@@ -31,6 +35,18 @@ void Game::askToQuit() {
     platform.alerts.show({.title = "Zandor",
                           .text = "Are you sure you want to quit ?",
                           .buttons = {{"OK", [this] { platform.host.quit(); }}, {"Cancel"}}});
+}
+
+void Game::checkSaves() {
+    if (!levelConfig.canBeSaved()) tellThatSavesFail();
+}
+
+void Game::tellThatSavesFail() {
+    if (std::exchange(toldThatSavesFail_, true)) return;
+    platform.alerts.show({.title = "Zandor",
+                          .text = "The game cannot save in " + platform.documents.path().string() +
+                                  ", so your progress will not be kept.",
+                          .buttons = {{"OK"}}});
 }
 
 bool Game::onKeyEvent(Key key) {

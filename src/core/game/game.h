@@ -32,6 +32,10 @@ public:
     /// "Are you sure you want to quit ?"
     void askToQuit();
 
+    /// Tells the player when the save files cannot be written. That is said once in a run: now, or
+    /// when a save fails later.
+    void checkSaves();
+
     Platform& platform;
     const Settings settings;
     const Layout layout;
@@ -54,6 +58,9 @@ private:
     bool onKeyEvent(Key key);
     void onSystemEvent(ApplicationEvent event);
     void drawRetangles();
+    void tellThatSavesFail();
+
+    bool toldThatSavesFail_ = false;
 };
 
 }  // namespace zandor

@@ -1,11 +1,13 @@
 #include "core/game/level_config.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <unordered_set>
 
 #include "core/game/levelsdata.h"
-#include "core/game/text_fields.h"
+#include "platform/files/folder.h"
+#include "platform/files/text_fields.h"
 
 namespace zandor {
 namespace {
@@ -14,6 +16,8 @@ constexpr std::string_view stagesFile = "Stages.txt";
 constexpr std::string_view levelsFile = "Levels.txt";
 constexpr std::string_view settingsFile = "Settings.txt";
 constexpr std::string_view endlessFile = "Endless.txt";
+/// In the order in which a first start makes them.
+constexpr std::array saveFiles{stagesFile, levelsFile, settingsFile, endlessFile};
 
 std::optional<LevelProgress> readLine(std::string_view line) {
     const std::vector<std::string_view> fields = split(line, ':');
@@ -27,23 +31,27 @@ std::optional<LevelProgress> readLine(std::string_view line) {
 
 std::string lineOf(LevelProgress progress) {
     return std::to_string(progress.levelNumber) + ":" + std::to_string(progress.playerScore) + ":" +
-           std::to_string(progress.playerRating) + "\n";
+           std::to_string(progress.playerRating);
+}
+
+std::string firstLevels(int openLevels) {
+    std::string levels;
+    for (int level = 1; level <= openLevels; ++level) levels += lineOf({.levelNumber = level}) + "\n";
+    return levels;
 }
 
 }  // namespace
 
 void LevelConfig::createGameFiles(std::string_view platformName) {
-    const int openLevels = platformName == "Android" || platformName == "Win" ? 15 : 1;
-    std::string levels;
-    for (int level = 1; level <= openLevels; ++level) levels += lineOf({.levelNumber = level});
+    openLevels_ = platformName == "Android" || platformName == "Win" ? 15 : 1;
+    for (const std::string_view file : saveFiles) {
+        if (!documents_.holds(file)) store(file, firstText(file));
+    }
+}
 
-    const auto create = [this](std::string_view file, std::string_view content) {
-        if (!documents_.holds(file)) documents_.write(file, content);
-    };
-    create(stagesFile, "1");
-    create(levelsFile, levels);
-    create(settingsFile, "1\n1\n");
-    create(endlessFile, "0");
+bool LevelConfig::canBeSaved() const {
+    return std::ranges::all_of(saveFiles,
+                               [this](std::string_view file) { return documents_.canWrite(file); });
 }
 
 void LevelConfig::saveNewLevel(int level) {
@@ -118,7 +126,7 @@ std::int64_t LevelConfig::calculatePlayerScore(int first, int last) const {
 }
 
 void LevelConfig::unlockStage(int stage) {
-    if (getUnlockedStages() < stage) documents_.write(stagesFile, std::to_string(stage));
+    if (getUnlockedStages() < stage) store(stagesFile, std::to_string(stage));
 }
 
 int LevelConfig::getUnlockedStages() const {
@@ -133,8 +141,7 @@ GameSettings LevelConfig::getGameSettings() const {
 }
 
 void LevelConfig::updateGameSettings(GameSettings settings) {
-    documents_.write(settingsFile,
-                     std::string{settings.effects ? "1\n" : "0\n"} + (settings.music ? "1\n" : "0\n"));
+    store(settingsFile, std::string{settings.effects ? "1\n" : "0\n"} + (settings.music ? "1\n" : "0\n"));
 }
 
 int LevelConfig::getEndlessHighScore() const {
@@ -144,7 +151,7 @@ int LevelConfig::getEndlessHighScore() const {
 EndlessHighScoreResult LevelConfig::updateEndlessHighScore(int score) {
     const int best = getEndlessHighScore();
     if (score <= best) return {.HighScore = best};
-    documents_.write(endlessFile, std::to_string(score));
+    store(endlessFile, std::to_string(score));
     return {.HighScore = score, .newHighScore = true};
 }
 
@@ -157,29 +164,34 @@ std::optional<Folder::Beginning> LevelConfig::readSave(std::string_view file) co
 }
 
 std::string LevelConfig::textOf(std::string_view file) const {
-    return readSave(file).value_or(Folder::Beginning{}).text;
+    if (const std::optional<Folder::Beginning> save = readSave(file)) return save->text;
+    return documents_.holds(file) ? "" : firstText(file);
+}
+
+std::string LevelConfig::firstText(std::string_view file) const {
+    if (file == stagesFile) return "1";
+    if (file == levelsFile) return firstLevels(openLevels_);
+    if (file == settingsFile) return "1\n1\n";
+    if (file == endlessFile) return "0";
+    return "";
+}
+
+void LevelConfig::store(std::string_view file, std::string_view content) {
+    if (!documents_.write(file, content)) saveFailed();
 }
 
 void LevelConfig::storeIfBetter(LevelProgress result) {
     const std::optional<Folder::Beginning> old = readSave(levelsFile);
     if (!old && documents_.holds(levelsFile)) return;  // Unreadable for now; writing would wipe it.
 
-    // Damaged lines of a file cut short would keep new lines beyond the bound, where they go unread.
-    const bool keepDamaged = !old || old->whole;
-    const std::string oldText = old ? old->text : "";
-    std::string newText;
-    bool stored = false;
-    for (const std::string_view line : split(oldText, '\n')) {
-        const std::optional<LevelProgress> level = readLine(line);
-        if (!stored && level && level->levelNumber == result.levelNumber) {
-            if (level->playerScore >= result.playerScore) return;
-            newText += lineOf(result);
-            stored = true;
-        } else if (level || keepDamaged) {
-            newText.append(line).append("\n");
-        }
-    }
-    documents_.write(levelsFile, stored ? newText : newText + lineOf(result));
+    const std::optional<std::string> newText =
+        storeRecord(old.value_or(Folder::Beginning{}), lineOf(result), [&result](std::string_view line) {
+            const std::optional<LevelProgress> level = readLine(line);
+            if (!level) return RecordLine::damaged;
+            if (level->levelNumber != result.levelNumber) return RecordLine::other;
+            return level->playerScore >= result.playerScore ? RecordLine::better : RecordLine::worse;
+        });
+    if (newText) store(levelsFile, *newText);
 }
 
 }  // namespace zandor

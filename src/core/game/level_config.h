@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files/folder.h"
+#include "platform/signal.h"
 
 namespace zandor {
 
@@ -53,7 +54,8 @@ private:
 
 /// The save files. Nothing is cached, so they are the only copy of the player's progress.
 /// Whatever they hold, readers skip what they cannot read and writers keep it; but of a file far larger
-/// than the game writes, only the start is read, and a writer keeps only the levels in it.
+/// than the game writes, only the start is read, and a writer keeps only the levels in it. A missing file
+/// reads as a first start makes it, so a folder that cannot hold them still lets the game play.
 class LevelConfig {
 public:
     static constexpr std::string_view linksFile = "LinksFile.txt";
@@ -62,6 +64,8 @@ public:
 
     /// Makes the files that are missing. Some platforms start with fifteen levels unlocked.
     void createGameFiles(std::string_view platformName);
+    /// Whether every file can be written now.
+    [[nodiscard]] bool canBeSaved() const;
 
     /// Unlocks a level, unless it is unlocked already.
     void saveNewLevel(int level);
@@ -87,12 +91,19 @@ public:
 
     [[nodiscard]] std::string getLinks() const;
 
+    /// A file could not be written, and that progress is lost.
+    Signal<> saveFailed;
+
 private:
     [[nodiscard]] std::optional<Folder::Beginning> readSave(std::string_view file) const;
     [[nodiscard]] std::string textOf(std::string_view file) const;
+    /// What a first start writes in the file.
+    [[nodiscard]] std::string firstText(std::string_view file) const;
+    void store(std::string_view file, std::string_view content);
     void storeIfBetter(LevelProgress result);
 
     const Folder& documents_;
+    int openLevels_ = 1;
 };
 
 }  // namespace zandor

@@ -20,8 +20,12 @@ public:
             *this, {.y = field.layout.screenBottom, .time = slideTime, .onComplete = [this] { arrive(); }});
     }
 
+    /// Once it has begun to slide away, no button works any more.
+    [[nodiscard]] bool closing() const { return stage_ == Stage::closing; }
+
     void resume() {
-        if (!std::exchange(enabled_, false)) return;
+        if (stage_ != Stage::open) return;
+        stage_ = Stage::closing;
         fittings_.remove();
         field_.sounds.PlayBackgroundMusic();  // In case it has just been switched on.
         field_.plain.tween(*this, {.y = belowScreen, .time = slideTime, .onComplete = [this] {
@@ -32,7 +36,7 @@ public:
 
 private:
     void arrive() {
-        enabled_ = true;
+        stage_ = Stage::open;
         const int level = game_.currentLevelNumber;
         if (level < 0) return;
         addText(levelLabel(level), -105);
@@ -56,18 +60,21 @@ private:
         auto& toggle = fittings_.add<Image>(Picture{pictureFor(isOn), {39, 44}}, Point{260, bottom},
                                             anchor::bottomCentre);
         onPhase(toggle, TouchPhase::began, [this, &toggle, pictureFor, apply = std::move(apply)] {
-            if (!enabled_) return;
+            if (stage_ != Stage::open) return;
             const bool on = toggle.file == pictureFor(false);
             toggle.file = pictureFor(on);
             apply(on);
         });
     }
 
+    /// Menu and retry work from the start; resume and the toggles only once the panel is up.
+    enum class Stage { opening, open, closing };
+
     Game& game_;
     Field& field_;
     Node& picture_ = add<Image>(Picture{"pause_dialog.png", {320, 130}}, Point{}, anchor::bottomLeft);
     Node& fittings_ = picture_.add();
-    bool enabled_ = false;
+    Stage stage_ = Stage::opening;
 };
 
 }  // namespace
@@ -79,7 +86,9 @@ void showPauseDialog(Game& game, Field& field) {
     // The buttons do not ride on the panel: menu and retry work before it has arrived.
     const auto addButton = [&](double x, std::function<void()> action) {
         const Box area = Box::around({x, field.layout.screenBottom - 59}, {41, 40});
-        onPhase(addTouchArea(dialog, area), TouchPhase::ended, std::move(action));
+        onPhase(addTouchArea(dialog, area), TouchPhase::ended, [&panel, action = std::move(action)] {
+            if (!panel.closing()) action();
+        });
     };
     addButton(50, [&game] { menuBtnHandler(game); });
     addButton(96, [&game] { retry(game); });

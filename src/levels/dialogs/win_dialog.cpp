@@ -12,12 +12,10 @@ constexpr std::array winSounds{Sound::gameWin1, Sound::gameWin2};
 void recordWin(Game& game, const LevelProgress& result) {
     const int level = result.levelNumber;
     game.levelConfig.updateLevelData(result);
-    if (level < lastLevel) {
-        game.levelConfig.saveNewLevel(level + 1);
-        if (isBossLevel(level)) game.levelConfig.unlockStage(stageOf(level) + 1);
-    }
+    if (level < lastLevel) game.levelConfig.saveNewLevel(level + 1);
     game.socialService.postStageAndStoryHeroes(stageOf(level));
     game.socialService.unlockLevelAchievement(level);
+    if (isBossLevel(level) && level < lastLevel) game.levelConfig.unlockStage(stageOf(level) + 1);
 }
 
 void goOn(Game& game) {

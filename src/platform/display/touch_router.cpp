@@ -30,14 +30,18 @@ void deliverTap(std::span<const Handle<Node>> nodes) {
 
 void TouchRouter::route(const Touch& touch, Node* root) {
     Finger& finger = fingers_[touch.finger];
-    if (touch.phase == TouchPhase::began) finger = {.start = touch.position, .canTap = true};
+    if (touch.phase == TouchPhase::began) {
+        finger = {.start = touch.position, .stroke = ++strokes_, .canTap = true};
+    }
     if (distance(finger.start, touch.position) > tapReach) finger.canTap = false;
     if (!root) finger.drop();
 
     if (root && !finger.dropped) {
         std::vector<Handle<Node>> touched;
         root->findTouched(touch.position, touched);
-        deliverTouch(touch, finger.focus ? std::span{&finger.focus, 1} : std::span{touched});
+        Touch numbered = touch;
+        numbered.stroke = finger.stroke;
+        deliverTouch(numbered, finger.focus ? std::span{&finger.focus, 1} : std::span{touched});
         if (touch.phase == TouchPhase::ended && finger.canTap && !finger.dropped) deliverTap(touched);
     }
     if (touch.phase == TouchPhase::ended) fingers_.erase(touch.finger);

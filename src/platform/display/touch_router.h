@@ -24,6 +24,7 @@ private:
         void drop();
 
         Point start;
+        std::int64_t stroke = 0;
         bool canTap = false;
         bool dropped = false;
         Handle<Node> focus;
@@ -31,6 +32,7 @@ private:
     };
 
     std::map<std::int64_t, Finger> fingers_;
+    std::int64_t strokes_ = 0;
 };
 
 }  // namespace zandor

@@ -11,6 +11,9 @@ constexpr double rowSpacing = 46;
 constexpr int rowsPerSlide = 6;
 constexpr Box listFrame = Box::fromCorner({12, 122}, {rowSize.width, rowsPerSlide* rowSpacing});
 constexpr double rowTextLeft = -100;
+/// The list lies in the middle of the screen, and this keeps the pages beside the one in view off it.
+constexpr double pageGap = contentSize.width - listFrame.size().width;
+static_assert(listFrame.centre().x == contentCentre.x);
 
 /// A card with a badge at its left end, `place` rows below `corner`. Its origin is its centre.
 Node& addRow(Node& parent, Point corner, int place, const std::string& badge) {
@@ -74,7 +77,8 @@ Dashboard::Dashboard(Node& view, double top, Clock& clock, TouchRouter& touches,
     Node& medals = addTab(view, "Achievements", 235);
     achievements_.emplace(
         medals, clock, touches,
-        SlideShow::Options{.frame = listFrame, .gap = 4, .marks = {contentCentre.x, listFrame.bottom + 22}});
+        SlideShow::Options{
+            .frame = listFrame, .gap = pageGap, .marks = {contentCentre.x, listFrame.bottom + 22}});
     const int won = listAchievements(*achievements_, catalogue.achievements, records);
     addCaption(medals, std::to_string(won) + " of " + std::to_string(catalogue.achievements.size()) + " won");
 

@@ -1,8 +1,9 @@
 #include "platform/social/social_client.h"
 
-#include <sstream>
+#include <limits>
 
 #include "platform/files/folder.h"
+#include "platform/files/text_fields.h"
 #include "platform/social/dashboard.h"
 
 namespace zandor {
@@ -11,15 +12,44 @@ namespace {
 /// One line for each record: its id, a blank and its value.
 constexpr std::string_view recordsFile = "Social.txt";
 
-SocialRecords readRecords(const std::string& text) {
-    SocialRecords records;
-    std::istringstream lines{text};
-    for (std::string line; std::getline(lines, line);) {
-        std::string id;
-        std::int64_t value = 0;
-        if (std::istringstream{line} >> id >> value) records.emplace(id, value);
+/// A score is a count, as it is in every save, so that it also fits beside the title of its board.
+constexpr std::int64_t mostScore = std::numeric_limits<int>::max();
+/// What an achievement holds once it has been won.
+constexpr std::int64_t won = 1;
+
+/// One line of the records.
+struct Record {
+    std::string_view id;
+    int value = 0;
+};
+
+/// The record on a line, unless the line is damaged.
+std::optional<Record> recordOn(std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return std::nullopt;
+    const std::optional<int> value = wholeNumber(line.substr(blank + 1));
+    if (!value) return std::nullopt;
+    return Record{.id = line.substr(0, blank), .value = *value};
+}
+
+/// Of the line of record `id`, unless it is damaged or holds no value from 0 to `most`.
+std::optional<std::int64_t> valueIn(std::string_view line, std::string_view id, std::int64_t most) {
+    const std::optional<Record> record = recordOn(line);
+    if (!record || record->id != id || record->value > most) return std::nullopt;
+    return record->value;
+}
+
+/// The start of the records' file, as much of it as a save is ever read.
+std::optional<Folder::Beginning> readRecordsFile(const Folder& documents) {
+    return documents.readBeginning(recordsFile, largestSave);
+}
+
+/// The value of the first line of record `id` that can be read.
+std::optional<std::int64_t> recordIn(std::string_view text, std::string_view id, std::int64_t most) {
+    for (const std::string_view line : split(text, '\n')) {
+        if (const std::optional<std::int64_t> value = valueIn(line, id, most)) return value;
     }
-    return records;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -36,12 +66,12 @@ void SocialClient::start(const SocialAccount& account, SocialCatalogue catalogue
 }
 
 void SocialClient::setHighScore(const std::string& leaderboard, std::int64_t score) {
-    keepIfBetter(leaderboard, score);
+    keepIfBetter(leaderboard, score, mostScore);
     requested({.kind = "setHighScore", .id = leaderboard, .score = score});
 }
 
 void SocialClient::unlockAchievement(const std::string& achievement) {
-    keepIfBetter(achievement, 1);
+    keepIfBetter(achievement, won, won);
     requested({.kind = "unlockAchievement", .id = achievement});
 }
 
@@ -49,8 +79,7 @@ void SocialClient::showDashboard(double top) {
     if (!catalogue_) return;
     closeDashboard();
     touches_.dropTouches();
-    dashboard_ = std::make_unique<Dashboard>(view_, top, clock_, touches_, *catalogue_,
-                                             readRecords(documents_.read(recordsFile).value_or("")));
+    dashboard_ = std::make_unique<Dashboard>(view_, top, clock_, touches_, *catalogue_, readRecords());
     dashboard_->closePressed.connect([this] { closeDashboard(); });
     requested({.kind = "dashboard"});
 }
@@ -63,17 +92,32 @@ bool SocialClient::closeDashboard() {
     return true;
 }
 
-void SocialClient::keepIfBetter(const std::string& id, std::int64_t value) {
-    const std::optional<std::string> oldText = documents_.read(recordsFile);
+SocialRecords SocialClient::readRecords() const {
+    const std::string text = readRecordsFile(documents_).value_or(Folder::Beginning{}).text;
+    SocialRecords records;
+    for (const Leaderboard& board : catalogue_->leaderboards) {
+        if (const auto best = recordIn(text, board.id, mostScore)) records.emplace(board.id, *best);
+    }
+    for (const Achievement& achievement : catalogue_->achievements) {
+        if (recordIn(text, achievement.id, won) == won) records.emplace(achievement.id, won);
+    }
+    return records;
+}
+
+void SocialClient::keepIfBetter(const std::string& id, std::int64_t value, std::int64_t most) {
+    if (value <= 0 || value > most)
+        return;  // A missing record is 0 already, and nothing is kept beyond `most`.
+    const std::optional<Folder::Beginning> oldText = readRecordsFile(documents_);
     if (!oldText && documents_.holds(recordsFile)) return;  // Unreadable for now; writing would wipe it.
 
-    SocialRecords records = readRecords(oldText.value_or(""));
-    if (value <= records[id]) return;
-    records[id] = value;
-
-    std::string text;
-    for (const auto& [key, best] : records) text += key + " " + std::to_string(best) + "\n";
-    documents_.write(recordsFile, text);
+    const std::optional<std::string> text = storeRecord(
+        oldText.value_or(Folder::Beginning{}), id + " " + std::to_string(value), [&](std::string_view line) {
+            if (!recordOn(line)) return RecordLine::damaged;
+            const std::optional<std::int64_t> old = valueIn(line, id, most);
+            if (!old) return RecordLine::other;
+            return *old >= value ? RecordLine::better : RecordLine::worse;
+        });
+    if (text) documents_.write(recordsFile, *text);
 }
 
 }  // namespace zandor

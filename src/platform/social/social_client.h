@@ -57,7 +57,10 @@ public:
     Signal<const SocialRequest&> requested;
 
 private:
-    void keepIfBetter(const std::string& id, std::int64_t value);
+    /// Those of the catalogue; a record that is damaged, or holds a value its kind never has, is none.
+    [[nodiscard]] SocialRecords readRecords() const;
+    /// Values above `most` are never those of record `id`: they are neither kept nor read.
+    void keepIfBetter(const std::string& id, std::int64_t value, std::int64_t most);
 
     const Folder& documents_;
     Node& view_;

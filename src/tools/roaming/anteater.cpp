@@ -19,16 +19,40 @@ constexpr Duration pullTime = 500ms;
 /// The draught in front of the snout.
 const PolygonShape triangle{{{-0.41, 42.01}, {-49.01, -41.28}, {48.71, -41.28}}};
 
-/// A bug that freezes on the way gets off, and walks straight down once it has thawed.
+/// Draws a bug into the mouth, and swallows it when the time of the pull is up. Being held stops the
+/// pull where it is: a bug still frozen then gets off, and walks straight down once it has thawed.
+class Pull : public Mover {
+public:
+    Pull(Swarm& swarm, Bug& bug, Point mouth)
+        : swarm_(swarm), bug_(bug), mouth_(mouth), way_(distance(bug.position, mouth)) {}
+
+    void proceed() override {
+        if (started_ && !swallowing_.pending()) return moveOverLinearPath(swarm_, bug_);
+        started_ = true;
+
+        const Duration left = way_ > 0 ? pullTime * distance(bug_.position, mouth_) / way_ : 0ms;
+        bug_.takeStep({.position = mouth_, .time = left});
+        // Due with the step, and after it, so that the bug is in the mouth by then.
+        swallowing_ = swarm_.field.timers.performAfterDelay(left, [this] {
+            if (!bug_.isFrozen()) swallow(swarm_, bug_);
+        });
+    }
+
+private:
+    Swarm& swarm_;
+    Bug& bug_;
+    Point mouth_;
+    double way_;
+    bool started_ = false;
+    ScopedTask swallowing_;
+};
+
 void suckIn(Swarm& swarm, Bug& bug, Point mouth) {
     if (!swallow.reaches(bug)) return;
     swarm.field.sounds.playSound(Sound::antEater);
     bug.isEscapedFromAntEater = true;
-    bug.setMover(nullptr);
-    const auto arrive = [&swarm, &bug] {
-        bug.isFrozen() ? moveOverLinearPath(swarm, bug) : swallow(swarm, bug);
-    };
-    swarm.field.play.tween(bug, {.position = mouth, .time = pullTime, .onComplete = arrive});
+    bug.stopUncurling();
+    bug.setMover(std::make_unique<Pull>(swarm, bug, mouth));
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 namespace zandor {
 namespace {
 
+/// Small crumbs, of a can as of any bug.
 Picture crumbs(const Bug& bug) {
-    return bug.remains(&SmashedImages::smashed, {22, 22});
+    return {bug.kind.smashedImages.smashed, {22, 22}};
 }
 
 constexpr ToolKill sweep{.victims = victims::walkers,

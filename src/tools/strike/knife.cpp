@@ -4,20 +4,27 @@
 namespace zandor {
 namespace {
 
-/// Only the trail and the swish: the cuts themselves are up to `BugTouchRule`.
+/// Only the trail and the swish: the cuts themselves are up to `BugTouchRule`. The trail is one touch's:
+/// it starts afresh with each, wherever that began, and keeps its last point while the touch strays
+/// out of the play band or over furniture.
 class Knife : public ToolModule {
 public:
     using ToolModule::ToolModule;
 
     void handleTouch(const Touch& touch) override {
-        if (touch.phase != TouchPhase::moved) return tip_.reset();
+        follow(touch);
+        if (touch.phase != TouchPhase::moved) return;
         if (tip_) drawKnifeEffect(*tip_, touch.position);
         tip_ = touch.position;
     }
 
-    void handleStrayTouch(const Touch& /*touch*/) override { tip_.reset(); }
+    void handleStrayTouch(const Touch& touch) override { follow(touch); }
 
 private:
+    void follow(const Touch& touch) {
+        if (std::exchange(stroke_, touch.stroke) != touch.stroke) tip_.reset();
+    }
+
     void drawKnifeEffect(Point from, Point to) {
         constexpr double swishLength = 15;
         if (distance(from, to) > swishLength && swish_.tryPass()) field.sounds.playSound(Sound::knife);
@@ -27,6 +34,7 @@ private:
                           {.height = 0, .alpha = 0, .time = 220ms, .onComplete = [&cut] { cut.remove(); }});
     }
 
+    std::int64_t stroke_ = 0;
     std::optional<Point> tip_;
     Latch swish_{field.timers};
 };

@@ -54,7 +54,7 @@ SDL_Event window(Uint8 event) {
 }
 
 auto isTouch(TouchPhase phase, Point position, const testing::Matcher<std::int64_t>& id = _) {
-    return VariantWith<Touch>(testing::FieldsAre(phase, position, id));
+    return VariantWith<Touch>(testing::FieldsAre(phase, position, id, _));
 }
 
 TEST_F(Events, OfTheLeftButtonAndOfEachFingerAreTouchesInContentPoints) {

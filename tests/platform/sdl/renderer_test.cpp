@@ -149,6 +149,10 @@ TEST_F(Drawing, WrapsTextAndPlacesItByItsAnchor) {
     const Size wrapped = host.textSize("Zandor Zandor Zandor\nZandor", {.wrapWidth = 2.5 * word.width});
     EXPECT_EQ(wrapped, (Size{host.textSize("Zandor Zandor", {}).width, 3 * word.height}));
     EXPECT_EQ(host.textSize("Zandor", {.wrapWidth = 1}), word);
+    // A path longer than a line is cut after a slash.
+    const Size line = host.textSize("in /zandor/zandor/", {});
+    EXPECT_EQ(host.textSize("in /zandor/zandor/zandor", {.wrapWidth = line.width}),
+              (Size{line.width, 2 * word.height}));
 
     stage.add<Text>("Zandor", TextStyle{.colour = red}, contentCentre, anchor::bottomRight);
     const Bitmap screen = screenshot();

@@ -17,18 +17,22 @@ int widthOf(TTF_Font& font, const std::string& line) {
     return width;
 }
 
-/// A word that is too long by itself gets a line of its own.
+/// Lines break at spaces, which go, and after the slashes of a path, which may be longer than a line and
+/// stay. A piece that is too long by itself gets a line of its own.
 void appendWrapped(std::vector<std::string>& lines, TTF_Font& font, std::string rest, double width) {
+    constexpr std::string_view breaks = " /";
     while (widthOf(font, rest) > width) {
-        std::size_t cut = rest.find(' ');
-        if (cut == std::string::npos) break;
-        for (std::size_t next = cut;
-             next != std::string::npos && widthOf(font, rest.substr(0, next)) <= width;
-             next = rest.find(' ', next + 1)) {
-            cut = next;
+        std::size_t cut = std::string::npos;
+        for (std::size_t next = rest.find_first_of(breaks); next != std::string::npos;
+             next = rest.find_first_of(breaks, next + 1)) {
+            const std::size_t end = rest[next] == '/' ? next + 1 : next;
+            if (end == rest.size()) break;
+            if (cut != std::string::npos && widthOf(font, rest.substr(0, end)) > width) break;
+            cut = end;
         }
+        if (cut == std::string::npos) break;
         lines.push_back(rest.substr(0, cut));
-        rest.erase(0, cut + 1);
+        rest.erase(0, rest[cut] == ' ' ? cut + 1 : cut);
     }
     lines.push_back(std::move(rest));
 }

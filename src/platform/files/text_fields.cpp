@@ -1,4 +1,4 @@
-#include "core/game/text_fields.h"
+#include "platform/files/text_fields.h"
 
 #include <algorithm>
 #include <charconv>
@@ -25,6 +25,22 @@ std::optional<int> wholeNumber(std::string_view field) {
     const auto [stop, error] = std::from_chars(field.data() + first, end, number);
     if (error != std::errc{} || stop != end || number < 0) return std::nullopt;
     return number;
+}
+
+std::optional<std::string> storeRecord(const Folder::Beginning& old, std::string_view line,
+                                       const std::function<RecordLine(std::string_view)>& standing) {
+    std::string newText;
+    bool stored = false;
+    for (const std::string_view oldLine : split(old.text, '\n')) {
+        const RecordLine kind = standing(oldLine);
+        if (kind == RecordLine::damaged && !old.whole) continue;
+        if (!stored && kind == RecordLine::better) return std::nullopt;
+        const bool replaced = !stored && kind == RecordLine::worse;
+        stored = stored || replaced;
+        newText.append(replaced ? line : oldLine).append("\n");
+    }
+    if (!stored) newText.append(line).append("\n");
+    return newText;
 }
 
 }  // namespace zandor
