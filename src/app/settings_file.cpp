@@ -36,10 +36,15 @@ std::string knownNames() {
     return names;
 }
 
+// The parser recurses over a dotted name, and would overrun the stack on one of any length.
+constexpr std::size_t largestFile = 16'384;
+
+[[noreturn]] void tooLarge(const std::filesystem::path& file) {
+    throw std::runtime_error(file.string() + " is too large for settings");
+}
+
 toml::table parse(std::string_view text, const std::filesystem::path& file) {
-    // The parser recurses over a dotted name, and would overrun the stack on one of any length.
-    constexpr std::size_t largestFile = 16'384;
-    if (text.size() > largestFile) throw std::runtime_error(file.string() + " is too large for settings");
+    if (text.size() > largestFile) tooLarge(file);
     try {
         return toml::parse(text);
     } catch (const toml::parse_error& error) {
@@ -48,9 +53,11 @@ toml::table parse(std::string_view text, const std::filesystem::path& file) {
 }
 
 void applyFile(Settings& settings, const std::filesystem::path& file) {
-    const std::optional<std::string> text = Folder{file.parent_path()}.read(file.filename().string());
+    const std::optional<Folder::Beginning> text =
+        Folder{file.parent_path()}.readBeginning(file.filename().string(), largestFile);
     if (!text) throw std::runtime_error("cannot read the settings file " + file.string());
-    applySettings(settings, *text, file);
+    if (!text->whole) tooLarge(file);
+    applySettings(settings, text->text, file);
 }
 
 }  // namespace

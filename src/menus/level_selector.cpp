@@ -55,12 +55,13 @@ LevelSelector::LevelSelector(Game& game, Node& view, int stage)
     addPaper(view);
     view.add<Image>(Picture{"stage_" + std::to_string(stage) + "_levels_selector.png", contentSize},
                     contentCentre);
-    for (int level = firstLevelOf(stage); level <= lastLevelOf(stage); ++level) addSpot(level);
-    countStars(stage);
+    const SavedLevels saved = game.levelConfig.readLevels();
+    for (int level = firstLevelOf(stage); level <= lastLevelOf(stage); ++level) addSpot(level, saved);
+    countStars(stage, saved);
     addBackButton(game, view, {28, game.layout.screenBottom - 26}, TouchPhase::ended, "stageselectloader");
 }
 
-void LevelSelector::addSpot(int level) {
+void LevelSelector::addSpot(int level, const SavedLevels& saved) {
     const int stage = stageOf(level);
     const Spot& spot = spots.at(static_cast<std::size_t>(levelWithinStage(level) - 1));
     const MapFit& fit = mapFits.at(static_cast<std::size_t>(stage - 1));
@@ -68,7 +69,7 @@ void LevelSelector::addSpot(int level) {
         view_.add<Image>(std::move(picture), spot.centre + offset).rotation = spot.angle;
     };
 
-    if (const std::optional<LevelProgress> progress = game_.levelConfig.getLevelData(level)) {
+    if (const std::optional<LevelProgress> progress = saved.getLevelData(level)) {
         Node& area = addTouchArea(view_, Box::around(spot.centre, {48, 48}), spot.angle);
         onPhase(area, TouchPhase::ended, [this, level] { choose(level); });
         if (const int stars = progress->playerRating; stars >= 1 && stars <= mostStars) {
@@ -81,9 +82,9 @@ void LevelSelector::addSpot(int level) {
     }
 }
 
-void LevelSelector::countStars(int stage) {
+void LevelSelector::countStars(int stage, const SavedLevels& saved) {
     const auto [gotBonus, stars] =
-        game_.levelConfig.isPlayerGotBonus(firstLevelOf(stage), lastLevelOf(stage), starsForBonus);
+        saved.isPlayerGotBonus(firstLevelOf(stage), lastLevelOf(stage), starsForBonus);
     game_.bonusLifes = gotBonus ? livesOfBonus : 0;
     if (gotBonus) game_.socialService.unlockAchievementSoulOfLife(stage);
     if (stars == starsPerStage) game_.socialService.unlockAchievementMasterOfStage(stage);

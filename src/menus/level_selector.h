@@ -6,6 +6,7 @@
 namespace zandor {
 
 class Game;
+class SavedLevels;
 
 /// A stage's map, with a spot for each of its levels. Opening it also hands out what its stars have earned.
 class LevelSelector : public Scene {
@@ -13,8 +14,8 @@ public:
     LevelSelector(Game& game, Node& view, int stage);
 
 private:
-    void addSpot(int level);
-    void countStars(int stage);
+    void addSpot(int level, const SavedLevels& saved);
+    void countStars(int stage, const SavedLevels& saved);
     /// The first choice stands.
     void choose(int level);
 

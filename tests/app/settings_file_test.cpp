@@ -58,5 +58,15 @@ TEST_F(SettingsFile, WithAnEndlessDottedNameIsRefused) {
     }
 }
 
+TEST_F(SettingsFile, ThatIsNoRegularFileCannotBeRead) {
+    std::filesystem::create_symlink("/dev/zero", folder.pathOf("endless.toml"));
+    std::filesystem::create_directory(folder.pathOf("folder.toml"));
+    for (const char* name : {"endless.toml", "folder.toml"}) {
+        EXPECT_THAT([&] { loadSettings(findAssets(), folder.pathOf(name)); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot read the settings file")))
+            << name;
+    }
+}
+
 }  // namespace
 }  // namespace zandor

@@ -66,6 +66,18 @@ TEST_F(Saves, ADamagedLineCostsOnlyItsOwnLevelAndIsKept) {
     EXPECT_EQ(documents.read("Levels.txt"), "1:14:2\n2:x\n\n3:99999999999:1\n4:40:3\r\n5:7:1\n2:0:0\n");
 }
 
+TEST_F(Saves, AFileFarLargerThanAnySaveKeepsTheLevelsAtItsStartAndAWinIsReadAgain) {
+    const std::string padding(2 * largestSave, '\n');
+    documents.write("Levels.txt", "1:14:2\n2:x\n3:0:0\n" + padding + "4:99:3\n");
+    EXPECT_EQ(saves.getLevelData(3), (LevelProgress{3, 0, 0}));
+    EXPECT_FALSE(saves.getLevelData(4));
+
+    saves.updateLevelData({3, 20, 1});
+    saves.saveNewLevel(4);
+    ASSERT_TRUE(saves.getLevelData(4));
+    EXPECT_EQ(documents.read("Levels.txt"), "1:14:2\n3:20:1\n4:0:0\n");
+}
+
 TEST_F(Saves, HugeNumbersDoNotOverflowTheSums) {
     documents.write("Levels.txt", "1:2147483647:2147483647\n2:2147483647:2147483647\n");
     EXPECT_EQ(saves.calculatePlayerScore(1, 60), 4294967294);

@@ -1,4 +1,8 @@
+#include <array>
+
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "menus/menu_player.h"
 
@@ -20,6 +24,37 @@ void winStage(LevelConfig& saves, int stage, int stars) {
         stars -= rating;
     }
 }
+
+/// Counts how often a file of a folder is opened, from the making of this object on.
+class Opening {
+public:
+    explicit Opening(const std::filesystem::path& folder)
+        : watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        // Closes too, for two opens in a row would be told as one.
+        ::inotify_add_watch(watch_, folder.c_str(), IN_OPEN | IN_CLOSE);
+    }
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+    ~Opening() { ::close(watch_); }
+
+    int timesOf(std::string_view name) {
+        int times = 0;
+        alignas(inotify_event) std::array<char, 4096> buffer{};
+        for (ssize_t count = 0; (count = ::read(watch_, buffer.data(), buffer.size())) > 0;) {
+            for (const char* at = buffer.data(); at < buffer.data() + count;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);  // NOLINT
+                if ((event->mask & IN_OPEN) != 0 && event->len > 0 && std::string_view{event->name} == name) {
+                    ++times;
+                }
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return times;
+    }
+
+private:
+    int watch_;
+};
 
 TEST(Selectors, ANewPlayerGetsFromTheLogoToLevelOne) {
     MenuPlayer player;
@@ -122,6 +157,20 @@ TEST(LevelSelector, StarsEarnTheBossBonusAndTheAchievements) {
         }
         EXPECT_EQ(unlocked, each.achievements);
     }
+}
+
+TEST(LevelSelector, ReadsTheLevelsOnceAndShowsThoseAtTheStartOfAnOversizedFile) {
+    MenuPlayer player;
+    player.platform.documents.write("Levels.txt",
+                                    "1:14:3\n2:0:0\n3:0:0\n" + std::string(2 * largestSave, '\n'));
+    player.waitForMainMenu();
+    player.press(button::story);
+    Opening opening{player.platform.documents.pathOf("")};
+    player.press(contentCentre);
+
+    EXPECT_EQ(opening.timesOf("Levels.txt"), 1);
+    EXPECT_EQ(player.drawn("rating_3.png").size(), 1U);
+    EXPECT_EQ(player.drawn("locked.png").size(), 16U);
 }
 
 TEST(LevelSelector, TheStarTotalAndTheBonusMarkStayByTheirCaptionOnATallScreen) {

@@ -132,6 +132,23 @@ TEST(Dashboard, KeepsTheRecordsItCannotReadButNeitherCountsNorShowsThem) {
     EXPECT_TRUE(player.shows("3 of 17 won"));
 }
 
+TEST(Dashboard, OfAFileFarLargerThanAnySaveReadsAndKeepsOnlyTheRecordsAtItsStart) {
+    const TemporaryFolder documents;
+    const Folder saved{documents.path()};
+    saved.write("Social.txt",
+                "1098567 120\ndamaged line\n" + std::string(2 * largestSave, '\n') + "1098557 777\n");
+    MenuPlayer player({.documents = documents.path()});
+    player.waitForMainMenu();
+
+    player.game.socialService.unlockLevelAchievement(5);
+    EXPECT_EQ(saved.read("Social.txt"), "1098567 120\n1560232 1\n");
+    player.tap(button::dashboard);
+    EXPECT_NEAR(player.centreOf("120").y, player.centreOf("Kitchen Heroes").y, 1);
+    EXPECT_FALSE(player.shows("777"));
+    player.tap(player.centreOf("Achievements"));
+    EXPECT_TRUE(player.shows("1 of 17 won"));
+}
+
 TEST(Dashboard, ShowsOnePageOfAchievementsAtATimeAndNothingOfTheNext) {
     MenuPlayer player;
     player.waitForMainMenu();

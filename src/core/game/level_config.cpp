@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <unordered_set>
 
 #include "core/game/levelsdata.h"
 #include "platform/files/folder.h"
@@ -60,28 +62,32 @@ void LevelConfig::updateLevelData(LevelProgress result) {
     storeIfBetter(result);
 }
 
-std::vector<LevelProgress> LevelConfig::getUnlockedLevels(int first, int last) const {
-    const std::string text = textOf(levelsFile);
-    std::vector<LevelProgress> levels;
+SavedLevels::SavedLevels(std::string_view text) {
+    std::unordered_set<int> seen;
     for (const std::string_view line : split(text, '\n')) {
         const std::optional<LevelProgress> level = readLine(line);
-        if (!level || level->levelNumber < first || level->levelNumber > last) continue;
-        const bool repeated = std::ranges::count(levels, level->levelNumber, &LevelProgress::levelNumber) > 0;
-        if (!repeated) levels.push_back(*level);
+        if (level && seen.insert(level->levelNumber).second) levels_.push_back(*level);
     }
+}
+
+std::vector<LevelProgress> SavedLevels::getUnlockedLevels(int first, int last) const {
+    std::vector<LevelProgress> levels;
+    std::ranges::copy_if(levels_, std::back_inserter(levels), [&](const LevelProgress& level) {
+        return level.levelNumber >= first && level.levelNumber <= last;
+    });
     return levels;
 }
 
-std::optional<LevelProgress> LevelConfig::getLevelData(int level) const {
+std::optional<LevelProgress> SavedLevels::getLevelData(int level) const {
     const std::vector<LevelProgress> found = getUnlockedLevels(level, level);
     return found.empty() ? std::nullopt : std::optional{found.front()};
 }
 
-int LevelConfig::bestScore(int level) const {
+int SavedLevels::bestScore(int level) const {
     return getLevelData(level).value_or(LevelProgress{}).playerScore;
 }
 
-StarBonus LevelConfig::isPlayerGotBonus(int first, int last, int threshold) const {
+StarBonus SavedLevels::isPlayerGotBonus(int first, int last, int threshold) const {
     int stars = 0;
     for (const LevelProgress& level : getUnlockedLevels(first, last)) {
         stars += std::min(level.playerRating, mostStars);
@@ -89,10 +95,34 @@ StarBonus LevelConfig::isPlayerGotBonus(int first, int last, int threshold) cons
     return {.gotBonus = stars >= threshold, .sumOfStars = stars};
 }
 
-std::int64_t LevelConfig::calculatePlayerScore(int first, int last) const {
+std::int64_t SavedLevels::calculatePlayerScore(int first, int last) const {
     std::int64_t score = 0;
     for (const LevelProgress& level : getUnlockedLevels(first, last)) score += level.playerScore;
     return score;
+}
+
+SavedLevels LevelConfig::readLevels() const {
+    return SavedLevels{textOf(levelsFile)};
+}
+
+std::vector<LevelProgress> LevelConfig::getUnlockedLevels(int first, int last) const {
+    return readLevels().getUnlockedLevels(first, last);
+}
+
+std::optional<LevelProgress> LevelConfig::getLevelData(int level) const {
+    return readLevels().getLevelData(level);
+}
+
+int LevelConfig::bestScore(int level) const {
+    return readLevels().bestScore(level);
+}
+
+StarBonus LevelConfig::isPlayerGotBonus(int first, int last, int threshold) const {
+    return readLevels().isPlayerGotBonus(first, last, threshold);
+}
+
+std::int64_t LevelConfig::calculatePlayerScore(int first, int last) const {
+    return readLevels().calculatePlayerScore(first, last);
 }
 
 void LevelConfig::unlockStage(int stage) {
@@ -129,8 +159,12 @@ std::string LevelConfig::getLinks() const {
     return textOf(linksFile);
 }
 
+std::optional<Folder::Beginning> LevelConfig::readSave(std::string_view file) const {
+    return documents_.readBeginning(file, largestSave);
+}
+
 std::string LevelConfig::textOf(std::string_view file) const {
-    if (const std::optional<std::string> text = documents_.read(file)) return *text;
+    if (const std::optional<Folder::Beginning> save = readSave(file)) return save->text;
     return documents_.holds(file) ? "" : firstText(file);
 }
 
@@ -147,13 +181,14 @@ void LevelConfig::store(std::string_view file, std::string_view content) {
 }
 
 void LevelConfig::storeIfBetter(LevelProgress result) {
-    const std::optional<std::string> text = documents_.read(levelsFile);
-    if (!text && documents_.holds(levelsFile)) return;  // Unreadable for now; writing would wipe it.
+    const std::optional<Folder::Beginning> old = readSave(levelsFile);
+    if (!old && documents_.holds(levelsFile)) return;  // Unreadable for now; writing would wipe it.
 
     const std::optional<std::string> newText =
-        storeRecord(text.value_or(""), lineOf(result), [&result](std::string_view line) {
+        storeRecord(old.value_or(Folder::Beginning{}), lineOf(result), [&result](std::string_view line) {
             const std::optional<LevelProgress> level = readLine(line);
-            if (!level || level->levelNumber != result.levelNumber) return RecordLine::other;
+            if (!level) return RecordLine::damaged;
+            if (level->levelNumber != result.levelNumber) return RecordLine::other;
             return level->playerScore >= result.playerScore ? RecordLine::better : RecordLine::worse;
         });
     if (newText) store(levelsFile, *newText);

@@ -6,11 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/folder.h"
 #include "platform/signal.h"
 
 namespace zandor {
-
-class Folder;
 
 /// The best result of an unlocked level.
 struct LevelProgress {
@@ -36,9 +35,27 @@ struct EndlessHighScoreResult {
     bool newHighScore = false;
 };
 
+/// The unlocked levels as one reading of their file found them, for a scene that asks about many.
+class SavedLevels {
+public:
+    explicit SavedLevels(std::string_view text);
+
+    [[nodiscard]] std::vector<LevelProgress> getUnlockedLevels(int first, int last) const;
+    /// None for a locked level.
+    [[nodiscard]] std::optional<LevelProgress> getLevelData(int level) const;
+    [[nodiscard]] int bestScore(int level) const;
+    [[nodiscard]] StarBonus isPlayerGotBonus(int first, int last, int threshold) const;
+    [[nodiscard]] std::int64_t calculatePlayerScore(int first, int last) const;
+
+private:
+    /// The first line of each level, in the order of the file.
+    std::vector<LevelProgress> levels_;
+};
+
 /// The save files. Nothing is cached, so they are the only copy of the player's progress.
-/// Whatever they hold, readers skip what they cannot read and writers keep it. A missing file reads as
-/// a first start makes it, so a folder that cannot hold them still lets the game play.
+/// Whatever they hold, readers skip what they cannot read and writers keep it; but of a file far larger
+/// than the game writes, only the start is read, and a writer keeps only the levels in it. A missing file
+/// reads as a first start makes it, so a folder that cannot hold them still lets the game play.
 class LevelConfig {
 public:
     static constexpr std::string_view linksFile = "LinksFile.txt";
@@ -54,6 +71,8 @@ public:
     void saveNewLevel(int level);
     /// Keeps the result only if its score beats the stored one.
     void updateLevelData(LevelProgress result);
+    /// Reads the levels' file once for all the questions below.
+    [[nodiscard]] SavedLevels readLevels() const;
     [[nodiscard]] std::vector<LevelProgress> getUnlockedLevels(int first, int last) const;
     /// None for a locked level.
     [[nodiscard]] std::optional<LevelProgress> getLevelData(int level) const;
@@ -76,6 +95,7 @@ public:
     Signal<> saveFailed;
 
 private:
+    [[nodiscard]] std::optional<Folder::Beginning> readSave(std::string_view file) const;
     [[nodiscard]] std::string textOf(std::string_view file) const;
     /// What a first start writes in the file.
     [[nodiscard]] std::string firstText(std::string_view file) const;

@@ -99,9 +99,10 @@ void SocialService::start(const Settings& settings) {
 }
 
 std::int64_t SocialService::postStageAndStoryHeroes(int stage) {
+    const SavedLevels saved = saves_.readLevels();
     client_.setHighScore(idsOf(stage).leaderboard,
-                         saves_.calculatePlayerScore(firstLevelOf(stage), lastLevelOf(stage)));
-    const std::int64_t total = saves_.calculatePlayerScore(1, lastLevel);
+                         saved.calculatePlayerScore(firstLevelOf(stage), lastLevelOf(stage)));
+    const std::int64_t total = saved.calculatePlayerScore(1, lastLevel);
     client_.setHighScore(storyLeaderboard, total);
     return total;
 }

@@ -1,13 +1,16 @@
 #include "platform/files/folder.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <iostream>
+#include <limits>
 #include <random>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zandor {
@@ -22,10 +25,20 @@ public:
     File& operator=(const File&) = delete;
     ~File() { ::close(descriptor_); }
 
-    [[nodiscard]] std::string readAll() const {
+    [[nodiscard]] bool isRegular() const {
+        struct stat status {};
+        checked(::fstat(descriptor_, &status));
+        return S_ISREG(status.st_mode);
+    }
+
+    /// Up to `limit` bytes, or to the end when that comes first.
+    [[nodiscard]] std::string readUpTo(std::size_t limit) const {
         std::string content;
-        std::array<char, 4096> buffer{};
-        while (const auto count = checked(::read(descriptor_, buffer.data(), buffer.size()))) {
+        std::array<char, 65'536> buffer{};
+        while (content.size() < limit) {
+            const std::size_t wanted = std::min(buffer.size(), limit - content.size());
+            const auto count = checked(::read(descriptor_, buffer.data(), wanted));
+            if (count == 0) break;
             content.append(buffer.data(), static_cast<std::size_t>(count));
         }
         return content;
@@ -196,8 +209,27 @@ bool Folder::holds(std::string_view name) const {
 }
 
 std::optional<std::string> Folder::read(std::string_view name) const {
+    return readRegular(name, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<Folder::Beginning> Folder::readBeginning(std::string_view name, std::size_t largest) const {
+    std::optional<std::string> text = readRegular(name, largest + 1);
+    if (!text) return std::nullopt;
+    if (text->size() <= largest) return Beginning{.text = std::move(*text)};
+    // The line that the bound cuts through is unread, as the rest is: a part of it could look whole.
+    text->erase(text->find_last_of('\n', largest - 1) + 1);
+    return Beginning{.text = std::move(*text), .whole = false};
+}
+
+std::optional<std::string> Folder::readRegular(std::string_view name, std::size_t limit) const {
+    // The first look keeps devices unopened; the second, on the file that was opened, catches one swapped
+    // in between. Opening without blocking keeps a pipe from waiting for a writer.
+    std::error_code noFile;
+    if (!std::filesystem::is_regular_file(pathOf(name), noFile)) return std::nullopt;
     try {
-        return File{pathOf(name), O_RDONLY}.readAll();
+        const File file{pathOf(name), O_RDONLY | O_NONBLOCK};
+        if (!file.isRegular()) return std::nullopt;
+        return file.readUpTo(limit);
     } catch (const std::system_error&) {
         return std::nullopt;
     }

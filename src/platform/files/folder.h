@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,15 +8,32 @@
 
 namespace zandor {
 
+/// The most of a save that is read: far above the few kilobytes that the game writes, and quick to go
+/// through for a file that has grown out of all measure.
+inline constexpr std::size_t largestSave = 1'048'576;
+
 /// Small files in one folder, read and written whole.
+///
+/// Only a regular file, or one that a link leads to, is read. Anything else reads as a file that cannot be
+/// read, so that a pipe never keeps the game waiting and a device is never opened.
 class Folder {
 public:
+    /// What a bounded read found.
+    struct Beginning {
+        std::string text;
+        /// The text is the whole file. Otherwise it ends at the last line end within the bound, and the rest
+        /// of the file went unread.
+        bool whole = true;
+    };
+
     explicit Folder(std::filesystem::path path) : path_(std::move(path)) {}
 
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
     [[nodiscard]] std::filesystem::path pathOf(std::string_view name) const { return path_ / name; }
     [[nodiscard]] bool holds(std::string_view name) const;
     [[nodiscard]] std::optional<std::string> read(std::string_view name) const;
+    /// At most the first `largest` bytes, and only whole lines of them when the file goes on.
+    [[nodiscard]] std::optional<Beginning> readBeginning(std::string_view name, std::size_t largest) const;
 
     /// Replaces the file so that a crash or a full disk leaves either its old content or the new. A file
     /// that is a link is replaced where the link leads, and keeps its permissions; one that may not be
@@ -27,6 +45,8 @@ public:
     void remove(std::string_view name) const;
 
 private:
+    [[nodiscard]] std::optional<std::string> readRegular(std::string_view name, std::size_t limit) const;
+
     std::filesystem::path path_;
 };
 

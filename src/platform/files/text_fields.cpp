@@ -27,15 +27,17 @@ std::optional<int> wholeNumber(std::string_view field) {
     return number;
 }
 
-std::optional<std::string> storeRecord(std::string_view text, std::string_view line,
+std::optional<std::string> storeRecord(const Folder::Beginning& old, std::string_view line,
                                        const std::function<RecordLine(std::string_view)>& standing) {
     std::string newText;
     bool stored = false;
-    for (const std::string_view oldLine : split(text, '\n')) {
-        const RecordLine old = stored ? RecordLine::other : standing(oldLine);
-        if (old == RecordLine::better) return std::nullopt;
-        stored = stored || old == RecordLine::worse;
-        newText.append(old == RecordLine::worse ? line : oldLine).append("\n");
+    for (const std::string_view oldLine : split(old.text, '\n')) {
+        const RecordLine kind = standing(oldLine);
+        if (kind == RecordLine::damaged && !old.whole) continue;
+        if (!stored && kind == RecordLine::better) return std::nullopt;
+        const bool replaced = !stored && kind == RecordLine::worse;
+        stored = stored || replaced;
+        newText.append(replaced ? line : oldLine).append("\n");
     }
     if (!stored) newText.append(line).append("\n");
     return newText;

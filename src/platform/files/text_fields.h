@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/folder.h"
+
 namespace zandor {
 
 /// Cuts `text` at each separator. Empty pieces count, except at the very start and the very end.
@@ -17,18 +19,22 @@ std::optional<int> wholeNumber(std::string_view field);
 
 /// How a line of a file of records stands to the record that is being stored.
 enum class RecordLine {
-    /// Another record's line, or one that cannot be read.
+    /// Another record's line.
     other,
+    /// A line that cannot be read.
+    damaged,
     /// The record's line, already as good.
     better,
     /// The record's line, to be replaced.
     worse,
 };
 
-/// The records of `text`, one a line, with `line` stored in place of the first line that `standing` finds to
+/// The records of `old`, one a line, with `line` stored in place of the first line that `standing` finds to
 /// be its record's, or added at the end. Every other line is kept as it stands, damaged ones too, so that
-/// what a reader cannot make out is never lost. None when the stored record is already as good.
-std::optional<std::string> storeRecord(std::string_view text, std::string_view line,
+/// what a reader cannot make out is never lost; but when `old` is only the start of its file, damaged lines
+/// are dropped, since the new text would otherwise run past the bound of a read, where it goes unseen.
+/// None when the stored record is already as good.
+std::optional<std::string> storeRecord(const Folder::Beginning& old, std::string_view line,
                                        const std::function<RecordLine(std::string_view)>& standing);
 
 }  // namespace zandor

@@ -17,13 +17,31 @@ constexpr std::int64_t mostScore = std::numeric_limits<int>::max();
 /// What an achievement holds once it has been won.
 constexpr std::int64_t won = 1;
 
+/// One line of the records.
+struct Record {
+    std::string_view id;
+    int value = 0;
+};
+
+/// The record on a line, unless the line is damaged.
+std::optional<Record> recordOn(std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return std::nullopt;
+    const std::optional<int> value = wholeNumber(line.substr(blank + 1));
+    if (!value) return std::nullopt;
+    return Record{.id = line.substr(0, blank), .value = *value};
+}
+
 /// Of the line of record `id`, unless it is damaged or holds no value from 0 to `most`.
 std::optional<std::int64_t> valueIn(std::string_view line, std::string_view id, std::int64_t most) {
-    const std::size_t blank = line.find(' ');
-    if (blank == std::string_view::npos || line.substr(0, blank) != id) return std::nullopt;
-    const std::optional<int> value = wholeNumber(line.substr(blank + 1));
-    if (!value || *value > most) return std::nullopt;
-    return *value;
+    const std::optional<Record> record = recordOn(line);
+    if (!record || record->id != id || record->value > most) return std::nullopt;
+    return record->value;
+}
+
+/// The start of the records' file, as much of it as a save is ever read.
+std::optional<Folder::Beginning> readRecordsFile(const Folder& documents) {
+    return documents.readBeginning(recordsFile, largestSave);
 }
 
 /// The value of the first line of record `id` that can be read.
@@ -75,7 +93,7 @@ bool SocialClient::closeDashboard() {
 }
 
 SocialRecords SocialClient::readRecords() const {
-    const std::string text = documents_.read(recordsFile).value_or("");
+    const std::string text = readRecordsFile(documents_).value_or(Folder::Beginning{}).text;
     SocialRecords records;
     for (const Leaderboard& board : catalogue_->leaderboards) {
         if (const auto best = recordIn(text, board.id, mostScore)) records.emplace(board.id, *best);
@@ -89,11 +107,12 @@ SocialRecords SocialClient::readRecords() const {
 void SocialClient::keepIfBetter(const std::string& id, std::int64_t value, std::int64_t most) {
     if (value <= 0 || value > most)
         return;  // A missing record is 0 already, and nothing is kept beyond `most`.
-    const std::optional<std::string> oldText = documents_.read(recordsFile);
+    const std::optional<Folder::Beginning> oldText = readRecordsFile(documents_);
     if (!oldText && documents_.holds(recordsFile)) return;  // Unreadable for now; writing would wipe it.
 
-    const std::optional<std::string> text =
-        storeRecord(oldText.value_or(""), id + " " + std::to_string(value), [&](std::string_view line) {
+    const std::optional<std::string> text = storeRecord(
+        oldText.value_or(Folder::Beginning{}), id + " " + std::to_string(value), [&](std::string_view line) {
+            if (!recordOn(line)) return RecordLine::damaged;
             const std::optional<std::int64_t> old = valueIn(line, id, most);
             if (!old) return RecordLine::other;
             return *old >= value ? RecordLine::better : RecordLine::worse;
