@@ -15,7 +15,7 @@ Platform::Platform(const PlatformSetup& setup, Host& program)
       director(clock, stage_, touches),
       social(documents, stage_, clock, touches),
       overlay(stage_.add()),
-      alerts(stage_, device.screen(), touches) {}
+      alerts(stage_, device.screen(), touches, program) {}
 
 void Platform::step() {
     downloader.deliver();
