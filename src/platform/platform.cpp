@@ -10,6 +10,7 @@ Platform::Platform(const PlatformSetup& setup, Host& program)
       assets(setup.assets),
       documents(setup.documents),
       temporary(setup.temporary),
+      home(setup.home),
       random(setup.seed),
       audio(clock, program.makeSpeaker(clock)),
       director(clock, stage_, touches),
