@@ -9,8 +9,10 @@
 namespace zandor {
 namespace {
 
-const std::string panelFile = "alert_panel.png";
+constexpr const char* panelFile = "alert_panel.png";
 constexpr Size panelSize{280, 170};
+/// The middle of the title band, below the panel's top.
+constexpr double titleDrop = 30;
 /// The text lies between the top of the panel's paper and the tops of the buttons, which stand this far
 /// above the panel's foot.
 constexpr double paperTop = 51;
@@ -72,12 +74,13 @@ void Alerts::open(const Alert& alert) {
     const double height = std::max(panelSize.height, std::ceil(textHeight + paperTop + buttonsRise));
 
     Node& panel = addPanel(view_, height);
-    panel.add<Text>(alert.title, lightText(22), Point{0, 30 - height / 2});
+    panel.add<Text>(alert.title, lightText(22), Point{0, titleDrop - height / 2});
     panel.add<Text>(alert.text, look, Point{0, (paperTop - buttonsRise) / 2});
 
     const double firstX = -buttonSpacing * static_cast<double>(alert.buttons.size() - 1) / 2;
+    const double buttonsY = height / 2 - buttonsRise + buttonSize.height / 2;
     for (std::size_t i = 0; i < alert.buttons.size(); ++i) {
-        const Point centre{firstX + buttonSpacing * static_cast<double>(i), height / 2 - 35};
+        const Point centre{firstX + buttonSpacing * static_cast<double>(i), buttonsY};
         Node& button = panel.add<Image>(Picture{"alert_button.png", buttonSize}, centre);
         button.add<Text>(alert.buttons[i].label, lightText(18), Point{0, -1});
         onPhase(button, TouchPhase::ended, [this, i] { press(i); });
