@@ -28,6 +28,7 @@ void play(const Options& options) {
                        .assets = assets,
                        .documents = options.documents,
                        .temporary = temporary.path(),
+                       .home = homeFolder().value_or(""),
                        .seed = seedFromWallClock()},
                       host};
     Game game{platform, settings};

@@ -19,11 +19,15 @@ std::optional<std::filesystem::path> folderIn(const char* variable) {
 
 std::filesystem::path usersDocuments() {
     if (const auto data = folderIn("XDG_DATA_HOME")) return *data / "zandor";
-    if (const auto home = folderIn("HOME")) return *home / ".local/share/zandor";
+    if (const auto home = homeFolder()) return *home / ".local/share/zandor";
     throw std::runtime_error("HOME is not set, so name a folder for the saves with --documents");
 }
 
 }  // namespace
+
+std::optional<std::filesystem::path> homeFolder() {
+    return folderIn("HOME");
+}
 
 std::optional<Options> parseOptions(int count, const char* const* arguments) {
     Options options;

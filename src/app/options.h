@@ -19,4 +19,7 @@ struct Options {
 /// None when the help or the version was asked for, and has been printed. A mistake throws with its name.
 std::optional<Options> parseOptions(int count, const char* const* arguments);
 
+/// The player's home folder, when $HOME names one.
+std::optional<std::filesystem::path> homeFolder();
+
 }  // namespace zandor

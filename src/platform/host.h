@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/audio/speaker.h"
+#include "platform/display/style.h"
 #include "platform/geometry.h"
 
 namespace zandor {
@@ -21,6 +22,8 @@ public:
     /// A picture's own size in points, by its name or its absolute path. None when the file is not a
     /// picture that can be shown, or is absurdly large.
     virtual std::optional<Size> pictureSize(const std::string& file) = 0;
+    /// A text's box in points, as it is drawn now: only the host's typesetter knows where lines break.
+    virtual Size textSize(const std::string& text, const TextStyle& style) = 0;
     /// The memory that decoded pictures take, in bytes.
     [[nodiscard]] virtual std::size_t textureMemory() const = 0;
 

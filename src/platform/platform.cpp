@@ -10,12 +10,13 @@ Platform::Platform(const PlatformSetup& setup, Host& program)
       assets(setup.assets),
       documents(setup.documents),
       temporary(setup.temporary),
+      home(setup.home),
       random(setup.seed),
       audio(clock, program.makeSpeaker(clock)),
       director(clock, stage_, touches),
       social(documents, stage_, clock, touches),
       overlay(stage_.add()),
-      alerts(stage_, device.screen(), touches) {}
+      alerts(stage_, device.screen(), touches, program) {}
 
 void Platform::step() {
     downloader.deliver();

@@ -23,6 +23,8 @@ struct PlatformSetup {
     std::filesystem::path assets;
     std::filesystem::path documents;
     std::filesystem::path temporary;
+    /// The player's home folder, from which folders are shown to them; empty when there is none.
+    std::filesystem::path home;
     std::uint64_t seed = 1;
 };
 
@@ -55,6 +57,7 @@ public:
     const Folder assets;
     const Folder documents;
     const Folder temporary;
+    const std::filesystem::path home;
     Clock clock;
     Random random;
     Audio audio;

@@ -36,6 +36,7 @@ HeadlessGame::HeadlessGame(const Options& options)
                 .assets = findAssets(),
                 .documents = options.documents.value_or(scratch_.path() / "documents"),
                 .temporary = scratch_.path(),
+                .home = options.home,
                 .seed = options.seed},
                host),
       game(platform, options.settings ? *options.settings : loadSettings(findAssets(), std::nullopt)) {

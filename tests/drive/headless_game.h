@@ -37,6 +37,8 @@ public:
     struct Options {
         /// Without one, a fresh folder that goes with the game.
         std::optional<std::filesystem::path> documents;
+        /// The player's, from which folders are shown; without one they are shown whole.
+        std::filesystem::path home;
         std::uint64_t seed = 1;
         Device device;
         /// Without them, the shipped ones.

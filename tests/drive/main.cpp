@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/options.h"
 #include "app/pixel_size.h"
 #include "app/settings_file.h"
 #include "drive/driver.h"
@@ -25,6 +26,7 @@ int main(int count, char** arguments) {
         CLI11_PARSE(app, count, arguments);
 
         options.documents = documents;
+        options.home = homeFolder().value_or("");
         options.device.screenPixels = parsePixelSize(screen);
         options.settings = loadSettings(findAssets(), config);
 

@@ -88,6 +88,19 @@ TEST(MainMenu, AFolderThatCannotHoldSavesIsToldOnceAndTheGamePlaysAsOnAFirstStar
     EXPECT_EQ(player.drawn("locked.png").size(), 18U);
 }
 
+TEST(MainMenu, AFolderInTheHomeIsToldFromATildeAndInFullOnStandardError) {
+    const TemporaryFolder home;
+    Folder{home.path()}.write("file", "");
+    const std::filesystem::path documents = home.path() / "file" / "saves";
+    testing::internal::CaptureStderr();
+    MenuPlayer player({.documents = documents, .home = home.path()});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(documents.string() + ": "));
+    EXPECT_THAT(
+        player.all<AlertOpened>(),
+        ElementsAre(testing::Field(
+            &AlertOpened::text, "The game cannot save in ~/file/saves, so your progress will not be kept.")));
+}
+
 TEST(MainMenu, ASaveThatFailsLaterIsToldOnce) {
     MenuPlayer player;
     player.waitForMainMenu();

@@ -212,6 +212,27 @@ TEST_F(SaveFolderDeathTest, LeavesWhatThePlayerHasMadeReadOnlyAsItIs) {
     EXPECT_EQ(theirs.read("file"), "theirs");
 }
 
+TEST(ShownPath, PutsATildeForTheHomeFolderOnlyWhenThePathLiesInsideIt) {
+    const struct {
+        const char* path;
+        const char* home;
+        const char* shown;
+    } cases[] = {
+        {"/home/ann/.local/share/zandor", "/home/ann", "~/.local/share/zandor"},
+        {"/home/ann/saves", "/home/ann/", "~/saves"},
+        {"/home/ann", "/home/ann", "~"},
+        {"/home/ann/./saves/../zandor", "/home/ann", "~/zandor"},
+        {"/home/anna/saves", "/home/ann", "/home/anna/saves"},
+        {"/home/ann/../bob/saves", "/home/ann", "/home/ann/../bob/saves"},
+        {"/srv/saves", "/home/ann", "/srv/saves"},
+        {"saves", "/home/ann", "saves"},
+        {"/srv/saves", "/", "/srv/saves"},
+        {"/home/ann/saves", "", "/home/ann/saves"},
+    };
+    for (const auto& [path, home, shown] : cases)
+        EXPECT_EQ(shownPath(path, home), shown) << path << " in " << home;
+}
+
 TEST(TemporaryFolder, IsPrivateAndGoesWithItsContents) {
     std::filesystem::path path;
     {

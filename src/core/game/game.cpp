@@ -44,7 +44,8 @@ void Game::checkSaves() {
 void Game::tellThatSavesFail() {
     if (std::exchange(toldThatSavesFail_, true)) return;
     platform.alerts.show({.title = "Zandor",
-                          .text = "The game cannot save in " + platform.documents.path().string() +
+                          .text = "The game cannot save in " +
+                                  shownPath(platform.documents.path(), platform.home) +
                                   ", so your progress will not be kept.",
                           .buttons = {{"OK"}}});
 }

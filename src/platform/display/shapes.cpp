@@ -5,7 +5,7 @@
 namespace zandor {
 
 void Image::draw(DrawList& list, const Transform& transform) const {
-    list.items.emplace_back(PictureItem{.file = file, .placement = placement(transform)});
+    list.items.emplace_back(PictureItem{.file = file, .placement = placement(transform), .part = part});
 }
 
 Rectangle::Rectangle(Box box, Colour colour, Point reference)

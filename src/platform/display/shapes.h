@@ -20,6 +20,9 @@ public:
         : Node(picture.size, at, reference), file(std::move(picture.file)) {}
 
     std::string file;
+    /// The part of the picture to stretch over the box, in points of the picture's own size; otherwise the
+    /// whole of it.
+    std::optional<Box> part;
 
 private:
     void draw(DrawList& list, const Transform& transform) const override;

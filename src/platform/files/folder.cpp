@@ -262,4 +262,13 @@ void Folder::remove(std::string_view name) const {
     std::filesystem::remove(pathOf(name), ignored);
 }
 
+std::string shownPath(const std::filesystem::path& path, const std::filesystem::path& home) {
+    // By the names alone, as a shell shows them: a home of "/" would make every path longer.
+    const std::filesystem::path base = home.lexically_normal();
+    if (!path.is_absolute() || !base.is_absolute() || base.relative_path().empty()) return path.string();
+    const std::filesystem::path inside = path.lexically_normal().lexically_relative(base);
+    if (inside.empty() || *inside.begin() == "..") return path.string();
+    return inside == "." ? "~" : "~/" + inside.string();
+}
+
 }  // namespace zandor

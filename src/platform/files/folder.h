@@ -50,4 +50,7 @@ private:
     std::filesystem::path path_;
 };
 
+/// A path as the player is shown it: one inside the `home` folder begins with "~" in its place.
+std::string shownPath(const std::filesystem::path& path, const std::filesystem::path& home);
+
 }  // namespace zandor

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/style.h"
 #include "platform/display/touch_router.h"
+#include "platform/host.h"
 #include "platform/signal.h"
 
 namespace zandor {
@@ -22,11 +24,11 @@ struct Alert {
 };
 
 /// Questions drawn over everything else, one at a time. An open one takes all input, while the game
-/// runs on behind it.
+/// runs on behind it. Its panel grows to hold a long text.
 class Alerts {
 public:
-    Alerts(Node& parent, Box screen, TouchRouter& touches)
-        : view_(parent.add()), screen_(screen), touches_(touches) {}
+    Alerts(Node& parent, Box screen, TouchRouter& touches, Host& host)
+        : view_(parent.add()), screen_(screen), touches_(touches), host_(host) {}
 
     /// Shown at once, or when those before it have been answered.
     void show(Alert alert);
@@ -41,10 +43,13 @@ public:
 
 private:
     void open(const Alert& alert);
+    /// The style of an alert's text, with its letters made smaller if it must be to fit in `room`.
+    [[nodiscard]] TextStyle fitted(const std::string& text, Size room) const;
 
     Node& view_;
     Box screen_;
     TouchRouter& touches_;
+    Host& host_;
     std::deque<Alert> waiting_;  ///< The first is the open one.
 };
 

@@ -21,11 +21,10 @@ public:
     /// Of the device's size in pixels.
     Bitmap screenshot(const DrawList& list);
     void saveScreenshot(const DrawList& list, const std::filesystem::path& file);
-    /// In points.
-    Size textSize(const std::string& text, const TextStyle& style);
 
     std::unique_ptr<Speaker> makeSpeaker(Clock& clock) override;
     std::optional<Size> pictureSize(const std::string& file) override { return pictures_.size(file); }
+    Size textSize(const std::string& text, const TextStyle& style) override;
     [[nodiscard]] std::size_t textureMemory() const override;
     void openInBrowser(const std::string& url) override { linkOpened(url); }
     void keepScreenAwake(bool /*awake*/) override {}

@@ -24,6 +24,7 @@ public:
     [[nodiscard]] Size size() const;
     [[nodiscard]] Size pixels() const;
     [[nodiscard]] const Renderer& renderer() const { return renderer_; }
+    Renderer& renderer() { return renderer_; }
 
 private:
     Subsystem video_;

@@ -25,6 +25,9 @@ public:
 
     std::unique_ptr<Speaker> makeSpeaker(Clock& clock) override;
     std::optional<Size> pictureSize(const std::string& file) override { return pictures_.size(file); }
+    Size textSize(const std::string& text, const TextStyle& style) override {
+        return window_.renderer().textSize(text, style);
+    }
     [[nodiscard]] std::size_t textureMemory() const override { return window_.renderer().textureMemory(); }
     void openInBrowser(const std::string& url) override;
     void keepScreenAwake(bool awake) override;

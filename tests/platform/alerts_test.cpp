@@ -1,0 +1,138 @@
+#include "platform/platform_fixture.h"
+
+namespace zandor {
+namespace {
+
+using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
+
+std::string savesFailIn(const std::string& folder) {
+    return "The game cannot save in " + folder + ", so your progress will not be kept.";
+}
+
+/// A folder in /home of so many more folders, each this long with its slash.
+std::string deepFolder(int depth, int width) {
+    std::string folder = "/home";
+    for (int i = 0; i < depth; ++i) folder += "/" + std::string(static_cast<std::size_t>(width - 1), 'f');
+    return folder;
+}
+
+class Alerts : public PlatformFixture {
+protected:
+    /// What the open alert draws, by their boxes on the screen.
+    struct Drawn {
+        std::vector<PictureItem> panel;
+        Box panelBox;
+        Box title;
+        Box text;
+        /// The size of the text's letters.
+        double letters = 0;
+        std::vector<Box> buttons;
+    };
+
+    void show(const std::string& text, int buttons = 1) {
+        Alert alert{.title = "Zandor", .text = text};
+        for (int i = 0; i < buttons; ++i) alert.buttons.push_back({"OK"});
+        platform.alerts.show(alert);
+    }
+
+    Drawn drawn() {
+        Drawn seen;
+        std::vector<Box> texts;
+        for (const auto& item : platform.draw().items) {
+            if (const auto* picture = std::get_if<PictureItem>(&item)) {
+                const Box box = Box::around(picture->placement.centre, picture->placement.size);
+                if (picture->file == "alert_panel.png") seen.panel.push_back(*picture);
+                if (picture->file == "alert_button.png") seen.buttons.push_back(box);
+            } else if (const auto* text = std::get_if<TextItem>(&item)) {
+                const Size size = host.textSize(text->text, text->style) * text->scale;
+                texts.push_back(Box::fromCorner(
+                    text->position - Point{text->anchor.x * size.width, text->anchor.y * size.height}, size));
+                if (texts.size() == 2) seen.letters = text->style.size;
+            }
+        }
+        seen.title = texts.at(0);
+        seen.text = texts.at(1);
+        const auto& first = seen.panel.front().placement;
+        const auto& last = seen.panel.back().placement;
+        seen.panelBox = {first.centre.x - first.size.width / 2, first.centre.y - first.size.height / 2,
+                         last.centre.x + last.size.width / 2, last.centre.y + last.size.height / 2};
+        return seen;
+    }
+};
+
+TEST_F(Alerts, ThatFitTheirPanelDrawItWholeWithTheTitleTextAndButtonsInTheirPlaces) {
+    for (const auto& [text, buttons] : {std::pair<std::string, int>{"Are you sure you want to quit ?", 2},
+                                        {"New update available get it now", 2},
+                                        {savesFailIn("/tmp/af/file/zandor"), 1}}) {
+        show(text, buttons);
+        const Drawn seen = drawn();
+        EXPECT_THAT(seen.panel,
+                    ElementsAre(PictureItem{.file = "alert_panel.png",
+                                            .placement = {.centre = {160, 240}, .size = {280, 170}}}))
+            << text;
+        EXPECT_EQ(seen.title.centre(), (Point{160, 185})) << text;
+        EXPECT_EQ(seen.text.centre(), (Point{160, 238})) << text;
+        EXPECT_EQ(seen.letters, 16) << text;
+        for (const Box& button : seen.buttons) EXPECT_EQ(button.centre().y, 290) << text;
+        platform.alerts.press(0);
+    }
+}
+
+TEST_F(Alerts, GrowToHoldTheirTextBetweenTheTitleAndTheButtonsAndShrinkItOnlyPastTheScreen) {
+    const struct {
+        std::string name;
+        std::string text;
+        bool grows;
+        bool shrinks;
+    } cases[] = {
+        {"five lines", savesFailIn("/tmp/af/file/home/a-rather-long-user-name/.local/share/zandor"), true,
+         false},
+        {"150 characters of folder", savesFailIn(deepFolder(5, 29)), true, false},
+        {"a screenful", savesFailIn(deepFolder(30, 25)), true, true},
+        {"a word wider than a line", savesFailIn("/" + std::string(120, 'x')), false, true},
+    };
+    const Box screen = platform.device.screen();
+    for (const auto& [name, text, grows, shrinks] : cases) {
+        show(text);
+        const Drawn seen = drawn();
+        const Box& panel = seen.panelBox;
+        EXPECT_EQ(seen.letters < 16, shrinks) << name;
+        EXPECT_TRUE(screen.contains({panel.left, panel.top}) && screen.contains({panel.right, panel.bottom}))
+            << name;
+
+        // The picture's head and foot keep their size, and the plain paper between them stretches.
+        ASSERT_EQ(seen.panel.size(), grows ? 3U : 1U) << name;
+        double top = panel.top;
+        double row = 0;
+        for (const PictureItem& piece : seen.panel) {
+            EXPECT_EQ(piece.placement.centre.y - piece.placement.size.height / 2, top) << name;
+            top += piece.placement.size.height;
+            const Box part = piece.part.value_or(Box{0, 0, 280, 170});
+            EXPECT_EQ(part.top, row) << name;
+            row = part.bottom;
+        }
+        EXPECT_EQ(row, 170) << name;
+        if (grows) {
+            EXPECT_EQ(seen.panel.front().placement.size.height, seen.panel.front().part->size().height)
+                << name;
+            EXPECT_EQ(seen.panel.back().placement.size.height, seen.panel.back().part->size().height) << name;
+        }
+
+        // The title band spans 14 to 45 points from the panel's top, and the paper lies 8 points within
+        // its sides.
+        EXPECT_THAT(seen.title.centre().y - panel.top, testing::AllOf(Ge(14), Le(45))) << name;
+        EXPECT_THAT(seen.text.top, Ge(panel.top + 45)) << name;
+        EXPECT_THAT(seen.text.left, Ge(panel.left + 8)) << name;
+        EXPECT_THAT(seen.text.right, Le(panel.right - 8)) << name;
+        for (const Box& button : seen.buttons) {
+            EXPECT_THAT(seen.text.bottom, Le(button.top)) << name;
+            EXPECT_THAT(button.bottom, Le(panel.bottom)) << name;
+        }
+        platform.alerts.press(0);
+    }
+}
+
+}  // namespace
+}  // namespace zandor
