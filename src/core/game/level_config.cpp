@@ -159,12 +159,8 @@ std::string LevelConfig::getLinks() const {
     return textOf(linksFile);
 }
 
-std::optional<Folder::Beginning> LevelConfig::readSave(std::string_view file) const {
-    return documents_.readBeginning(file, largestSave);
-}
-
 std::string LevelConfig::textOf(std::string_view file) const {
-    if (const std::optional<Folder::Beginning> save = readSave(file)) return save->text;
+    if (const std::optional<Folder::Beginning> save = documents_.readSave(file)) return save->text;
     return documents_.holds(file) ? "" : firstText(file);
 }
 
@@ -181,11 +177,8 @@ void LevelConfig::store(std::string_view file, std::string_view content) {
 }
 
 void LevelConfig::storeIfBetter(LevelProgress result) {
-    const std::optional<Folder::Beginning> old = readSave(levelsFile);
-    if (!old && documents_.holds(levelsFile)) return;  // Unreadable for now; writing would wipe it.
-
     const std::optional<std::string> newText =
-        storeRecord(old.value_or(Folder::Beginning{}), lineOf(result), [&result](std::string_view line) {
+        textWithRecord(documents_, levelsFile, lineOf(result), [&result](std::string_view line) {
             const std::optional<LevelProgress> level = readLine(line);
             if (!level) return RecordLine::damaged;
             if (level->levelNumber != result.levelNumber) return RecordLine::other;

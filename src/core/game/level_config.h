@@ -95,7 +95,6 @@ public:
     Signal<> saveFailed;
 
 private:
-    [[nodiscard]] std::optional<Folder::Beginning> readSave(std::string_view file) const;
     [[nodiscard]] std::string textOf(std::string_view file) const;
     /// What a first start writes in the file.
     [[nodiscard]] std::string firstText(std::string_view file) const;

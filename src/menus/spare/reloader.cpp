@@ -8,7 +8,8 @@
 namespace zandor {
 
 Reloader::Reloader(Platform& platform, Node& view, std::string& return_to) : timeline_(platform.clock) {
-    std::istringstream{platform.documents.read("loadlast.txt").value_or("")} >> return_to;
+    std::istringstream{platform.documents.readSave("loadlast.txt").value_or(Folder::Beginning{}).text} >>
+        return_to;
     view.add<Image>(Picture{"loading.png", {301, 255}}, contentCentre);
 
     if (platform.director.hasScene(return_to)) {

@@ -34,6 +34,10 @@ public:
     [[nodiscard]] std::optional<std::string> read(std::string_view name) const;
     /// At most the first `largest` bytes, and only whole lines of them when the file goes on.
     [[nodiscard]] std::optional<Beginning> readBeginning(std::string_view name, std::size_t largest) const;
+    /// As much of a save as is ever read.
+    [[nodiscard]] std::optional<Beginning> readSave(std::string_view name) const {
+        return readBeginning(name, largestSave);
+    }
 
     /// Replaces the file so that a crash or a full disk leaves either its old content or the new. A file
     /// that is a link is replaced where the link leads, and keeps its permissions; one that may not be

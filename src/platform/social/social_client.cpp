@@ -39,11 +39,6 @@ std::optional<std::int64_t> valueIn(std::string_view line, std::string_view id, 
     return record->value;
 }
 
-/// The start of the records' file, as much of it as a save is ever read.
-std::optional<Folder::Beginning> readRecordsFile(const Folder& documents) {
-    return documents.readBeginning(recordsFile, largestSave);
-}
-
 /// The value of the first line of record `id` that can be read.
 std::optional<std::int64_t> recordIn(std::string_view text, std::string_view id, std::int64_t most) {
     for (const std::string_view line : split(text, '\n')) {
@@ -93,7 +88,7 @@ bool SocialClient::closeDashboard() {
 }
 
 SocialRecords SocialClient::readRecords() const {
-    const std::string text = readRecordsFile(documents_).value_or(Folder::Beginning{}).text;
+    const std::string text = documents_.readSave(recordsFile).value_or(Folder::Beginning{}).text;
     SocialRecords records;
     for (const Leaderboard& board : catalogue_->leaderboards) {
         if (const auto best = recordIn(text, board.id, mostScore)) records.emplace(board.id, *best);
@@ -107,11 +102,8 @@ SocialRecords SocialClient::readRecords() const {
 void SocialClient::keepIfBetter(const std::string& id, std::int64_t value, std::int64_t most) {
     if (value <= 0 || value > most)
         return;  // A missing record is 0 already, and nothing is kept beyond `most`.
-    const std::optional<Folder::Beginning> oldText = readRecordsFile(documents_);
-    if (!oldText && documents_.holds(recordsFile)) return;  // Unreadable for now; writing would wipe it.
-
-    const std::optional<std::string> text = storeRecord(
-        oldText.value_or(Folder::Beginning{}), id + " " + std::to_string(value), [&](std::string_view line) {
+    const std::optional<std::string> text =
+        textWithRecord(documents_, recordsFile, id + " " + std::to_string(value), [&](std::string_view line) {
             if (!recordOn(line)) return RecordLine::damaged;
             const std::optional<std::int64_t> old = valueIn(line, id, most);
             if (!old) return RecordLine::other;
