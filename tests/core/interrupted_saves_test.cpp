@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 #include <map>
 #include <thread>
@@ -5,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/game/level_config.h"
 #include "platform/display/touch_router.h"
@@ -19,14 +21,11 @@ namespace {
 
 using testing::AnyOf;
 
-/// Every round of saving changes every file.
-class InterruptedSaves : public testing::Test {
-protected:
-    InterruptedSaves() {
-        documents.write("Levels.txt", "1:14:2\n2:0:0\n3:22:3\n");
-        save(firstRound);
-    }
+/// The saves of one run of the game.
+struct GameRun {
+    explicit GameRun(const std::filesystem::path& folder) : documents(folder) {}
 
+    /// Every round of saving changes every file.
     void save(int round) {
         saves.updateLevelData({2, round, 1});
         saves.unlockStage(round);
@@ -34,6 +33,23 @@ protected:
         saves.updateEndlessHighScore(round);
         social.setHighScore("board", round);
     }
+
+    Folder documents;
+    LevelConfig saves{documents};
+    Node stage;
+    Clock clock;
+    TouchRouter touches;
+    SocialClient social{documents, stage, clock, touches};
+};
+
+class InterruptedSaves : public testing::Test {
+protected:
+    InterruptedSaves() {
+        documents.write("Levels.txt", "1:14:2\n2:0:0\n3:22:3\n");
+        save(firstRound);
+    }
+
+    void save(int round) { run->save(round); }
 
     static std::map<std::string, std::string> filesAfter(int round) {
         const std::string number = std::to_string(round);
@@ -72,11 +88,7 @@ protected:
 
     TemporaryFolder scratch;
     Folder documents{scratch.path()};
-    LevelConfig saves{documents};
-    Node stage;
-    Clock clock;
-    TouchRouter touches;
-    SocialClient social{documents, stage, clock, touches};
+    std::unique_ptr<GameRun> run = std::make_unique<GameRun>(scratch.path());
 };
 
 TEST_F(InterruptedSaves, AKillLeavesEveryFileOldOrNewAndNoDraftForLong) {
@@ -94,6 +106,9 @@ TEST_F(InterruptedSaves, AKillLeavesEveryFileOldOrNewAndNoDraftForLong) {
         expectOldOrNew(round);
         if (holdsDrafts()) ++killsInMidWrite;
         save(round);
+        // The next start clears away what was left.
+        run = std::make_unique<GameRun>(scratch.path());
+        EXPECT_TRUE(run->saves.canBeSaved() && run->social.canBeSaved());
         EXPECT_FALSE(holdsDrafts());
     }
 }
@@ -110,7 +125,7 @@ TEST_F(InterruptedSaves, ADiskThatFillsUpAtAnyByteLeavesEveryFileOldOrNew) {
             save(round);
         })));
         expectOldOrNew(round);
-        EXPECT_EQ(saves.bestScore(2), round - 1);
+        EXPECT_EQ(run->saves.bestScore(2), round - 1);
         EXPECT_FALSE(holdsDrafts());
         save(round);
     }
@@ -129,6 +144,40 @@ TEST_F(InterruptedSaves, TwoGamesThatSaveAtOnceNeverMixTheirFiles) {
     EXPECT_TRUE(endsWell(first));
     EXPECT_TRUE(endsWell(second));
     EXPECT_THAT(documents.read("Stages.txt"), AnyOf("3", "22"));
+}
+
+TEST_F(InterruptedSaves, TwoGamesThatWinAlternateLevelsLoseNoWin) {
+    constexpr int levels = 19;
+    for (int trial = 0; trial < 10; ++trial) {
+        documents.write("Levels.txt", "1:0:0\n");
+        // The two start together, at a word from this process.
+        std::array<int, 2> start{};
+        ASSERT_EQ(::pipe(start.data()), 0);
+        const auto winning = [&](int first) {
+            return inAnotherProcess([&] {
+                char go = 0;
+                if (::read(start[0], &go, 1) != 1) std::_Exit(2);
+                GameRun game{scratch.path()};
+                for (int level = first; level <= levels; level += 2) {
+                    game.saves.updateLevelData({level, 100 + level, 1 + level % 3});
+                    game.saves.saveNewLevel(level + 1);
+                }
+            });
+        };
+        const pid_t odd = winning(1);
+        const pid_t even = winning(2);
+        ASSERT_EQ(::write(start[1], "gg", 2), 2);
+        ::close(start[0]);
+        ::close(start[1]);
+        ASSERT_TRUE(endsWell(odd) && endsWell(even));
+
+        const SavedLevels saved = run->saves.readLevels();
+        for (int level = 1; level <= levels; ++level) {
+            EXPECT_EQ(saved.getLevelData(level), (LevelProgress{level, 100 + level, 1 + level % 3}))
+                << "trial " << trial << ", level " << level;
+        }
+        ASSERT_EQ(saved.getLevelData(levels + 1), (LevelProgress{levels + 1, 0, 0})) << "trial " << trial;
+    }
 }
 
 }  // namespace

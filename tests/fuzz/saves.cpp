@@ -13,13 +13,14 @@ void zandor::fuzz(std::string_view text) {
     }
     LevelConfig saves{documents};
 
-    const std::vector<LevelProgress> others = saves.getUnlockedLevels(2, lastLevel);
+    const std::vector<LevelProgress> others = saves.readLevels().getUnlockedLevels(2, lastLevel);
     saves.updateLevelData({1, 50, 2});
-    require(saves.getUnlockedLevels(2, lastLevel) == others);
-    require(saves.calculatePlayerScore(1, lastLevel) >= 50);
-    require(saves.isPlayerGotBonus(1, levelsPerStage, starsForBonus).sumOfStars <= starsPerStage);
+    const SavedLevels won = saves.readLevels();
+    require(won.getUnlockedLevels(2, lastLevel) == others);
+    require(won.calculatePlayerScore(1, lastLevel) >= 50);
+    require(won.isPlayerGotBonus(1, levelsPerStage, starsForBonus).sumOfStars <= starsPerStage);
     saves.saveNewLevel(2);
-    require(saves.getLevelData(2).has_value());
+    require(saves.readLevels().getLevelData(2).has_value());
 
     saves.unlockStage(2);
     require(saves.getUnlockedStages() >= 2);

@@ -114,6 +114,36 @@ TEST(MainMenu, ASaveThatFailsLaterIsToldOnce) {
                 ElementsAre(testing::Field(&AlertOpened::text, testing::HasSubstr(documents.string()))));
 }
 
+TEST(MainMenu, EverySaveThatCannotBeWrittenIsNamedAtStartAndTheRecordsTooAreTold) {
+    for (const char* save : {"Levels.txt", "Social.txt"}) {
+        const TemporaryFolder documents;
+        std::filesystem::create_directory(documents.path() / save);
+        testing::internal::CaptureStderr();
+        MenuPlayer player({.documents = documents.path()});
+        player.waitForMainMenu();
+        EXPECT_THAT(
+            testing::internal::GetCapturedStderr(),
+            testing::HasSubstr("cannot write " + (documents.path() / save).string() + ": Is a directory\n"));
+        EXPECT_EQ(player.all<AlertOpened>().size(), 1U) << save;
+    }
+}
+
+TEST(MainMenu, ARecordThatFailsLaterIsToldOnce) {
+    MenuPlayer player;
+    player.waitForMainMenu();
+    const Folder& documents = player.platform.documents;
+    documents.remove("Social.txt");
+    std::filesystem::create_directory(documents.pathOf("Social.txt"));
+
+    player.game.levelConfig.updateEndlessHighScore(40);
+    player.game.socialService.postEndlessHeroes();
+    player.game.socialService.unlockLevelAchievement(5);
+    EXPECT_THAT(
+        player.all<AlertOpened>(),
+        ElementsAre(testing::Field(&AlertOpened::text, testing::HasSubstr(documents.path().string()))));
+    EXPECT_TRUE(is_empty(documents.pathOf("Social.txt")));
+}
+
 TEST(MainMenu, QuitsOnlyWhenThePlayerConfirms) {
     MenuPlayer player;
     player.waitForMainMenu();

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,23 +136,53 @@ TEST_F(SaveFolder, NeverWritesThroughNorClearsAwayWhatIsPlantedUnderADraftsName)
     using std::filesystem::create_directory;
     using std::filesystem::create_symlink;
     create_symlink(theirs.pathOf("file"), saves.pathOf("save.tmp"));
-    create_symlink(theirs.pathOf("file"), saves.pathOf(".save.AAAAAA"));
-    create_directory(saves.pathOf(".save.BBBBBB"));
-    saves.write(".save.CCCCC", "theirs");
-    saves.write(".other.DDDDDD", "theirs");
-    saves.write(".save.EEEEEE", "");  // What a crash leaves.
+    create_symlink(theirs.pathOf("file"), saves.pathOf(".save.zandor-draft-AAAAAA"));
+    create_directory(saves.pathOf(".save.zandor-draft-BBBBBB"));
+    for (const char* name :
+         {".save.zandor-draft-CCCCC", ".save.Qw3rTy", ".save.backup", ".zandor-draft-DDDDDD"})
+        saves.write(name, "theirs");
+    saves.write(".save.zandor-draft-EEEEEE", "");  // What a crash leaves.
+    saves.write(".other.zandor-draft-FFFFFF", "");
 
-    EXPECT_TRUE(saves.write("save", "new"));
+    EXPECT_TRUE(Folder{saves.path()}.write("save", "new"));
     EXPECT_EQ(saves.read("save"), "new");
     EXPECT_FALSE(is_symlink(saves.pathOf("save")));
     EXPECT_EQ(theirs.read("file"), "theirs");
-    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre(".other.DDDDDD", ".save.AAAAAA", ".save.BBBBBB",
-                                                            ".save.CCCCC", "save", "save.tmp"));
+    EXPECT_THAT(namesIn(saves.path()),
+                testing::ElementsAre(".save.Qw3rTy", ".save.backup", ".save.zandor-draft-AAAAAA",
+                                     ".save.zandor-draft-BBBBBB", ".save.zandor-draft-CCCCC",
+                                     ".zandor-draft-DDDDDD", "save", "save.tmp"));
 
     std::filesystem::remove(saves.pathOf("save.tmp"));
     create_directory(saves.pathOf("save.tmp"));
     EXPECT_TRUE(saves.write("save", "newer"));
     EXPECT_EQ(saves.read("save"), "newer");
+}
+
+TEST_F(SaveFolder, ClearsAwayTheDraftsThatACrashLeftOnceARunWhereverTheSaveLeads) {
+    std::filesystem::create_symlink("../theirs/file", saves.pathOf("linked"));
+    const auto crashLeaves = [](const Folder& folder, const std::string& save) {
+        folder.write("." + save + ".zandor-draft-k3Zq9A", "");
+        folder.write("." + save + ".Qw3rTy", "theirs");
+    };
+    crashLeaves(saves, "save");
+    crashLeaves(theirs, "file");
+    const Folder thisRun{saves.path()};
+    EXPECT_TRUE(thisRun.canWrite("save"));
+    EXPECT_TRUE(thisRun.canWrite("linked"));
+    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre(".save.Qw3rTy", "linked", "save"));
+    EXPECT_THAT(namesIn(theirs.path()), testing::ElementsAre(".file.Qw3rTy", "file"));
+
+    // Each folder is looked through once a run, so that a large one costs no time at every save.
+    crashLeaves(saves, "save");
+    crashLeaves(theirs, "file");
+    EXPECT_TRUE(thisRun.write("save", "new") && thisRun.write("linked", "new"));
+    EXPECT_EQ(namesIn(saves.path()).size(), 4U);
+    EXPECT_EQ(namesIn(theirs.path()).size(), 3U);
+    const Folder nextRun{saves.path()};
+    EXPECT_TRUE(nextRun.write("save", "newer") && nextRun.write("linked", "newer"));
+    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre(".save.Qw3rTy", "linked", "save"));
+    EXPECT_THAT(namesIn(theirs.path()), testing::ElementsAre(".file.Qw3rTy", "file"));
 }
 
 TEST_F(SaveFolder, ReplacesALinkedSaveWhereItLeadsWithItsPermissions) {
@@ -171,7 +202,67 @@ TEST_F(SaveFolder, ReplacesALinkedSaveWhereItLeadsWithItsPermissions) {
     EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre("alias", "linked", "save"));
 }
 
-TEST_F(SaveFolderDeathTest, AFailedWriteNamesThePathThatFailedAndLeavesNothingBehind) {
+TEST_F(SaveFolderDeathTest, ADraftIsTheSavesOwnBeforeItHoldsAByte) {
+    constexpr uid_t player = 65534;
+    const bool asAdministrator = ::geteuid() == 0;
+    if (asAdministrator) {
+        ASSERT_EQ(::chown(saves.pathOf("save").c_str(), player, player), 0);
+    }
+    ASSERT_EQ(::chmod(saves.pathOf("save").c_str(), 0640), 0);
+    const auto expectTheSaves = [&](const std::filesystem::path& path) {
+        struct stat standing {};
+        ASSERT_EQ(::stat(path.c_str(), &standing), 0) << path;
+        EXPECT_EQ(standing.st_mode & 07777, 0640U) << path;
+        if (asAdministrator) {
+            EXPECT_TRUE(standing.st_uid == player && standing.st_gid == player) << path;
+        }
+    };
+
+    // A kill in mid-write leaves the draft as it was while it was written.
+    EXPECT_EXIT(writeOnAFullDisk(saves, SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+    const std::vector<std::string> names = namesIn(saves.path());
+    ASSERT_EQ(names.size(), 2U);
+    EXPECT_THAT(names.front(), testing::StartsWith(".save.zandor-draft-"));
+    expectTheSaves(saves.pathOf(names.front()));
+
+    EXPECT_TRUE(saves.write("save", "new"));
+    expectTheSaves(saves.pathOf("save"));
+}
+
+TEST_F(SaveFolder, RewritesASaveWithItsFolderHeldAgainstOtherGames) {
+    const auto othersKeptOut = [this] {
+        const int descriptor = ::open(saves.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool kept = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(descriptor);
+        return kept;
+    };
+    bool heldWhileRead = false;
+    EXPECT_TRUE(saves.rewrite("save", [&](const std::optional<Folder::Beginning>& now) {
+        heldWhileRead = othersKeptOut();
+        return now->text + " and new";
+    }));
+    EXPECT_TRUE(heldWhileRead);
+    EXPECT_EQ(saves.read("save"), "old and new");
+    EXPECT_FALSE(othersKeptOut());
+}
+
+TEST_F(SaveFolder, IsWrittenAllTheSameWhenAnotherProgramKeepsTheFolder) {
+    const int holder = ::open(saves.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(holder, LOCK_SH), 0);
+    auto saving = std::async(std::launch::async, [this] {
+        return saves.canWrite("save") && saves.write("save", "new") &&
+               saves.rewrite("save",
+                             [](const std::optional<Folder::Beginning>& now) { return now->text + "er"; });
+    });
+    const bool heldUp = saving.wait_for(std::chrono::seconds{5}) == std::future_status::timeout;
+    ::close(holder);
+    EXPECT_FALSE(heldUp);
+    EXPECT_TRUE(saving.get());
+    EXPECT_EQ(saves.read("save"), "newer");
+    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre("save"));
+}
+
+TEST_F(SaveFolderDeathTest, AFailedWriteNamesTheSaveAndThePathThatFailedAndLeavesNothingBehind) {
     std::filesystem::create_directory(saves.pathOf("folder"));
     std::filesystem::create_symlink("gone/save", saves.pathOf("linked"));
     struct Case {
@@ -180,16 +271,54 @@ TEST_F(SaveFolderDeathTest, AFailedWriteNamesThePathThatFailedAndLeavesNothingBe
         std::string message;
     };
     for (const auto& [folder, save, message] : {
-             Case{Folder{theirs.pathOf("file") / "saves"}, "save", "/theirs/file/saves: Not a directory"},
+             Case{Folder{theirs.pathOf("file") / "saves"}, "save",
+                  "/theirs/file/saves/save: " + where.string() + "/theirs/file/saves: Not a directory"},
              Case{saves, "folder", "/saves/folder: Is a directory"},
-             Case{saves, "linked", "/saves/gone: No such file or directory"},
+             Case{saves, "linked",
+                  "/saves/linked: " + where.string() + "/saves/gone: No such file or directory"},
          }) {
-        EXPECT_FALSE(folder.canWrite(save)) << message;
-        EXPECT_EXIT(std::_Exit(folder.write(save, "new") ? 0 : 1), testing::ExitedWithCode(1),
-                    "cannot write " + where.string() + message + "\n");
+        for (const bool onlyTrying : {true, false}) {
+            EXPECT_EXIT(std::_Exit((onlyTrying ? folder.canWrite(save) : folder.write(save, "new")) ? 0 : 1),
+                        testing::ExitedWithCode(1),
+                        "^zandor: cannot write " + where.string() + message + "\n$");
+        }
     }
     EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre("folder", "linked", "save"));
     EXPECT_THAT(namesIn(theirs.path()), testing::ElementsAre("file"));
+}
+
+TEST_F(SaveFolderDeathTest, ARewriteOfASaveThatCannotBeReadFailsAndLeavesItAsItIs) {
+    using std::filesystem::perms;
+    std::filesystem::remove(saves.pathOf("save"));
+    std::filesystem::create_directory(saves.pathOf("folder"));
+    ASSERT_EQ(::mkfifo(saves.pathOf("pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", saves.pathOf("device"));
+    saves.write("writeOnly", "kept");
+    permissions(saves.pathOf("writeOnly"), perms::owner_write);
+    struct Case {
+        const char* save;
+        std::string message;
+    };
+    for (const auto& [save, message] : {
+             Case{"folder", "/saves/folder: Is a directory"},
+             Case{"pipe", "/saves/pipe: Invalid argument"},
+             Case{"device", "/saves/device: /dev/null: Invalid argument"},
+             Case{"writeOnly", "/saves/writeOnly: Permission denied"},
+         }) {
+        EXPECT_EXIT(
+            {
+                withoutPrivileges(temporary.path());
+                const bool rewritten = saves.rewrite(save, [](const std::optional<Folder::Beginning>&) {
+                    std::_Exit(3);
+                    return std::optional<std::string>{};
+                });
+                std::_Exit(rewritten ? 0 : 1);
+            },
+            testing::ExitedWithCode(1), "^zandor: cannot write " + where.string() + message + "\n$");
+    }
+    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre("device", "folder", "pipe", "writeOnly"));
+    EXPECT_TRUE(is_empty(saves.pathOf("folder")));
+    EXPECT_EQ(status(saves.pathOf("writeOnly")).permissions(), perms::owner_write);
 }
 
 TEST_F(SaveFolderDeathTest, LeavesWhatThePlayerHasMadeReadOnlyAsItIs) {
@@ -200,15 +329,18 @@ TEST_F(SaveFolderDeathTest, LeavesWhatThePlayerHasMadeReadOnlyAsItIs) {
 
     const auto writeAsAPlayer = [&](const Folder& folder, const std::string& name) {
         withoutPrivileges(temporary.path());
+        std::cerr.setstate(std::ios::failbit);
         if (folder.canWrite(name)) std::_Exit(3);
+        std::cerr.clear();
         std::_Exit(folder.write(name, "new") ? 0 : 1);
     };
     EXPECT_EXIT(writeAsAPlayer(saves, "save"), testing::ExitedWithCode(1),
-                "cannot write " + (where / "saves" / "save").string() + ": Permission denied\n$");
+                "^zandor: cannot write " + (where / "saves" / "save").string() + ": Permission denied\n$");
     EXPECT_EQ(saves.read("save"), "old");
     EXPECT_EQ(status(saves.pathOf("save")).permissions(), readOnly);
     EXPECT_EXIT(writeAsAPlayer(theirs, "file"), testing::ExitedWithCode(1),
-                "cannot write " + (where / "theirs").string() + ": Permission denied\n$");
+                "^zandor: cannot write " + (where / "theirs" / "file").string() + ": " +
+                    (where / "theirs").string() + ": Permission denied\n$");
     EXPECT_EQ(theirs.read("file"), "theirs");
 }
 

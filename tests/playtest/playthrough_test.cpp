@@ -19,7 +19,7 @@ protected:
         for (int level = 1; level <= lastLevel; ++level) {
             SCOPED_TRACE("level " + std::to_string(level));
             if (levelWithinStage(level) == 1) player.enterStage(stageOf(level));
-            ASSERT_FALSE(saves.getLevelData(level + 1));
+            ASSERT_FALSE(saves.readLevels().getLevelData(level + 1));
             ASSERT_EQ(saves.getUnlockedStages(), stageOf(level));
 
             const std::optional<int> score = player.win(level);
@@ -65,7 +65,7 @@ protected:
 
     void checkSaves() const {
         std::map<int, int> saved;
-        for (const auto& [level, score, stars] : saves.getUnlockedLevels(1, lastLevel + 1)) {
+        for (const auto& [level, score, stars] : saves.readLevels().getUnlockedLevels(1, lastLevel + 1)) {
             EXPECT_TRUE(saved.emplace(level, score).second) << level;
             EXPECT_THAT(stars, testing::AnyOf(1, 2, 3)) << level;
         }
@@ -80,7 +80,8 @@ protected:
         const std::vector<std::string> soulOfLife{"1560262", "1560322", "1560432"};
         const std::vector<std::string> masterOfStage{"1560282", "1560392", "1560452"};
         for (int stage = 1; stage <= stageCount; ++stage) {
-            const int stars = saves.isPlayerGotBonus(firstLevelOf(stage), lastLevelOf(stage), 0).sumOfStars;
+            const int stars =
+                saves.readLevels().isPlayerGotBonus(firstLevelOf(stage), lastLevelOf(stage), 0).sumOfStars;
             if (stars >= 55) earned.insert(soulOfLife.at(static_cast<std::size_t>(stage - 1)));
             if (stars == 60) earned.insert(masterOfStage.at(static_cast<std::size_t>(stage - 1)));
         }

@@ -16,6 +16,7 @@ Game::Game(Platform& services, Settings outside)
     levelConfig.createGameFiles(platform.device.platformName);
     // A first start in such a folder is told by `checkSaves`, once the first scene is up.
     levelConfig.saveFailed.connect([this] { tellThatSavesFail(); });
+    platform.social.saveFailed.connect(*this, [this] { tellThatSavesFail(); });
     drawRetangles();
     platform.onKeyEvent = [this](Key key) { return onKeyEvent(key); };
     platform.onSystemEvent = [this](ApplicationEvent event) { onSystemEvent(event); };
@@ -38,7 +39,10 @@ void Game::askToQuit() {
 }
 
 void Game::checkSaves() {
-    if (!levelConfig.canBeSaved()) tellThatSavesFail();
+    // Both are asked, so that every save that cannot be written is told on standard error.
+    const bool progress = levelConfig.canBeSaved();
+    const bool records = platform.social.canBeSaved();
+    if (!progress || !records) tellThatSavesFail();
 }
 
 void Game::tellThatSavesFail() {

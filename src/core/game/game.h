@@ -14,7 +14,7 @@ namespace zandor {
 enum class GameStage { SplashScreen, menu, inMenu, inToolsDialog, inLevelsStage, begin_end_story };
 
 /// What lives for the whole run. Scenes are given it, and hand their parts only what those use.
-class Game {
+class Game : public Tracked {
 public:
     /// Creates any missing save file. The platform must outlive the game.
     Game(Platform& services, Settings outside);

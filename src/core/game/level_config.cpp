@@ -40,18 +40,31 @@ std::string firstLevels(int openLevels) {
     return levels;
 }
 
+int stageIn(std::string_view text) {
+    return std::max(wholeNumber(text).value_or(1), 1);
+}
+
+int endlessBestIn(std::string_view text) {
+    return wholeNumber(text).value_or(0);
+}
+
 }  // namespace
 
 void LevelConfig::createGameFiles(std::string_view platformName) {
     openLevels_ = platformName == "Android" || platformName == "Win" ? 15 : 1;
     for (const std::string_view file : saveFiles) {
-        if (!documents_.holds(file)) store(file, firstText(file));
+        if (documents_.holds(file)) continue;
+        store(file, [&](const std::optional<Folder::Beginning>& now) -> std::optional<std::string> {
+            if (now) return std::nullopt;  // Another game has just made it.
+            return savedIn(file, now).text;
+        });
     }
 }
 
 bool LevelConfig::canBeSaved() const {
-    return std::ranges::all_of(saveFiles,
-                               [this](std::string_view file) { return documents_.canWrite(file); });
+    // Every file is tried, so that each that cannot be written is told.
+    return std::ranges::count_if(saveFiles,
+                                 [this](std::string_view file) { return !documents_.canWrite(file); }) == 0;
 }
 
 void LevelConfig::saveNewLevel(int level) {
@@ -105,32 +118,15 @@ SavedLevels LevelConfig::readLevels() const {
     return SavedLevels{textOf(levelsFile)};
 }
 
-std::vector<LevelProgress> LevelConfig::getUnlockedLevels(int first, int last) const {
-    return readLevels().getUnlockedLevels(first, last);
-}
-
-std::optional<LevelProgress> LevelConfig::getLevelData(int level) const {
-    return readLevels().getLevelData(level);
-}
-
-int LevelConfig::bestScore(int level) const {
-    return readLevels().bestScore(level);
-}
-
-StarBonus LevelConfig::isPlayerGotBonus(int first, int last, int threshold) const {
-    return readLevels().isPlayerGotBonus(first, last, threshold);
-}
-
-std::int64_t LevelConfig::calculatePlayerScore(int first, int last) const {
-    return readLevels().calculatePlayerScore(first, last);
-}
-
 void LevelConfig::unlockStage(int stage) {
-    if (getUnlockedStages() < stage) store(stagesFile, std::to_string(stage));
+    store(stagesFile, [&](const std::optional<Folder::Beginning>& now) -> std::optional<std::string> {
+        if (stageIn(savedIn(stagesFile, now).text) >= stage) return std::nullopt;
+        return std::to_string(stage);
+    });
 }
 
 int LevelConfig::getUnlockedStages() const {
-    return std::max(wholeNumber(textOf(stagesFile)).value_or(1), 1);
+    return stageIn(textOf(stagesFile));
 }
 
 GameSettings LevelConfig::getGameSettings() const {
@@ -145,14 +141,22 @@ void LevelConfig::updateGameSettings(GameSettings settings) {
 }
 
 int LevelConfig::getEndlessHighScore() const {
-    return wholeNumber(textOf(endlessFile)).value_or(0);
+    return endlessBestIn(textOf(endlessFile));
 }
 
 EndlessHighScoreResult LevelConfig::updateEndlessHighScore(int score) {
-    const int best = getEndlessHighScore();
-    if (score <= best) return {.HighScore = best};
-    store(endlessFile, std::to_string(score));
-    return {.HighScore = score, .newHighScore = true};
+    const auto against = [score](int best) {
+        if (score <= best) return EndlessHighScoreResult{.HighScore = best};
+        return EndlessHighScoreResult{.HighScore = score, .newHighScore = true};
+    };
+    // As the file reads now, and again as it is rewritten, should another game have stored a best meanwhile.
+    EndlessHighScoreResult result = against(getEndlessHighScore());
+    store(endlessFile, [&](const std::optional<Folder::Beginning>& now) -> std::optional<std::string> {
+        result = against(endlessBestIn(savedIn(endlessFile, now).text));
+        if (!result.newHighScore) return std::nullopt;
+        return std::to_string(score);
+    });
+    return result;
 }
 
 std::string LevelConfig::getLinks() const {
@@ -160,31 +164,38 @@ std::string LevelConfig::getLinks() const {
 }
 
 std::string LevelConfig::textOf(std::string_view file) const {
-    if (const std::optional<Folder::Beginning> save = documents_.readSave(file)) return save->text;
-    return documents_.holds(file) ? "" : firstText(file);
+    const std::optional<Folder::Beginning> save = documents_.readSave(file);
+    if (!save && documents_.holds(file)) return "";  // There, but it cannot be read.
+    return savedIn(file, save).text;
 }
 
-std::string LevelConfig::firstText(std::string_view file) const {
-    if (file == stagesFile) return "1";
-    if (file == levelsFile) return firstLevels(openLevels_);
-    if (file == settingsFile) return "1\n1\n";
-    if (file == endlessFile) return "0";
-    return "";
+Folder::Beginning LevelConfig::savedIn(std::string_view file,
+                                       const std::optional<Folder::Beginning>& now) const {
+    if (now) return *now;
+    if (file == stagesFile) return {.text = "1"};
+    if (file == levelsFile) return {.text = firstLevels(openLevels_)};
+    if (file == settingsFile) return {.text = "1\n1\n"};
+    if (file == endlessFile) return {.text = "0"};
+    return {};
 }
 
 void LevelConfig::store(std::string_view file, std::string_view content) {
     if (!documents_.write(file, content)) saveFailed();
 }
 
+void LevelConfig::store(std::string_view file, const Folder::Rewrite& rewrite) {
+    if (!documents_.rewrite(file, rewrite)) saveFailed();
+}
+
 void LevelConfig::storeIfBetter(LevelProgress result) {
-    const std::optional<std::string> newText =
-        textWithRecord(documents_, levelsFile, lineOf(result), [&result](std::string_view line) {
+    store(levelsFile, [&](const std::optional<Folder::Beginning>& now) {
+        return textWithRecord(savedIn(levelsFile, now), lineOf(result), [&result](std::string_view line) {
             const std::optional<LevelProgress> level = readLine(line);
             if (!level) return RecordLine::damaged;
             if (level->levelNumber != result.levelNumber) return RecordLine::other;
             return level->playerScore >= result.playerScore ? RecordLine::better : RecordLine::worse;
         });
-    if (newText) store(levelsFile, *newText);
+    });
 }
 
 }  // namespace zandor

@@ -52,10 +52,12 @@ private:
     std::vector<LevelProgress> levels_;
 };
 
-/// The save files. Nothing is cached, so they are the only copy of the player's progress.
+/// The save files. Nothing is cached, so they are the only copy of the player's progress, and a change
+/// reads its file and writes it back in one step, which another game on the same folder cannot split.
 /// Whatever they hold, readers skip what they cannot read and writers keep it; but of a file far larger
 /// than the game writes, only the start is read, and a writer keeps only the levels in it. A missing file
-/// reads as a first start makes it, so a folder that cannot hold them still lets the game play.
+/// reads as a first start makes it, for readers and writers alike, so a folder that cannot hold them still
+/// lets the game play, and a save removed in mid-game loses nothing that a first start would have had.
 class LevelConfig {
 public:
     static constexpr std::string_view linksFile = "LinksFile.txt";
@@ -64,21 +66,16 @@ public:
 
     /// Makes the files that are missing. Some platforms start with fifteen levels unlocked.
     void createGameFiles(std::string_view platformName);
-    /// Whether every file can be written now.
+    /// Whether every file can be written now. Each that cannot is told on standard error.
     [[nodiscard]] bool canBeSaved() const;
 
     /// Unlocks a level, unless it is unlocked already.
     void saveNewLevel(int level);
     /// Keeps the result only if its score beats the stored one.
     void updateLevelData(LevelProgress result);
-    /// Reads the levels' file once for all the questions below.
+    /// Reads the levels' file once, for as many questions as a scene asks of it.
     [[nodiscard]] SavedLevels readLevels() const;
-    [[nodiscard]] std::vector<LevelProgress> getUnlockedLevels(int first, int last) const;
-    /// None for a locked level.
-    [[nodiscard]] std::optional<LevelProgress> getLevelData(int level) const;
-    [[nodiscard]] int bestScore(int level) const;
-    [[nodiscard]] StarBonus isPlayerGotBonus(int first, int last, int threshold) const;
-    [[nodiscard]] std::int64_t calculatePlayerScore(int first, int last) const;
+    [[nodiscard]] int bestScore(int level) const { return readLevels().bestScore(level); }
 
     void unlockStage(int stage);
     [[nodiscard]] int getUnlockedStages() const;
@@ -95,10 +92,14 @@ public:
     Signal<> saveFailed;
 
 private:
+    /// What the readers find in the file.
     [[nodiscard]] std::string textOf(std::string_view file) const;
-    /// What a first start writes in the file.
-    [[nodiscard]] std::string firstText(std::string_view file) const;
+    /// What the file holds for the game, given what it holds now: a missing one holds what a first start
+    /// writes in it.
+    [[nodiscard]] Folder::Beginning savedIn(std::string_view file,
+                                            const std::optional<Folder::Beginning>& now) const;
     void store(std::string_view file, std::string_view content);
+    void store(std::string_view file, const Folder::Rewrite& rewrite);
     void storeIfBetter(LevelProgress result);
 
     const Folder& documents_;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <future>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <random>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,6 +18,14 @@
 
 namespace zandor {
 namespace {
+
+using namespace std::chrono_literals;
+
+template <class Result>
+Result checked(Result result) {
+    if (result < 0) throw std::system_error(errno, std::generic_category());
+    return result;
+}
 
 /// An open file whose operations throw `std::system_error`.
 class File {
@@ -51,39 +62,74 @@ public:
         }
     }
 
+    /// Gives the file the owner and permissions of `model`. An owner that the game may not give is left.
+    void takeOver(const struct stat& model) const {
+        if (::fchown(descriptor_, model.st_uid, model.st_gid) != 0 && errno != EPERM) {
+            throw std::system_error(errno, std::generic_category());
+        }
+        checked(::fchmod(descriptor_, model.st_mode & 07777));
+    }
+
     void sync() const { checked(::fsync(descriptor_)); }
 
 private:
-    template <class Result>
-    static Result checked(Result result) {
-        if (result < 0) throw std::system_error(errno, std::generic_category());
-        return result;
-    }
-
     int descriptor_;
 };
 
-/// The sole right to write in a folder, among all threads and all running games. It ends with its
-/// process, however that ends. Some file systems can neither lock nor sync a folder, and do without.
+/// What the first `largest` bytes of `text` give: the line that the bound cuts through is left out, as the
+/// rest is, since a part of it could look whole.
+Folder::Beginning beginningOf(std::string text, std::size_t largest) {
+    if (text.size() <= largest) return Folder::Beginning{.text = std::move(text)};
+    text.erase(text.find_last_of('\n', largest - 1) + 1);
+    return Folder::Beginning{.text = std::move(text), .whole = false};
+}
+
+/// The right to write in a folder before every other game that asks for it, among all threads and all
+/// running games, for as long as it is held or a wait for it lasts. It ends with its process, however that
+/// ends. Some file systems cannot lock a folder, and do without.
 class FolderLock {
 public:
-    explicit FolderLock(const std::filesystem::path& path)
-        : descriptor_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-          held_(::flock(descriptor_, LOCK_EX) == 0) {}
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock() { ::close(descriptor_); }
+    FolderLock(const std::filesystem::path& path, std::chrono::milliseconds patience)
+        : folder_(std::make_shared<Descriptor>(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))) {
+        if (::flock(folder_->number, LOCK_EX | LOCK_NB) == 0) {
+            held_ = true;
+            return;
+        }
+        if (errno != EWOULDBLOCK || patience <= 0ms) return;
+        // The kernel wakes a waiter the moment that the lock is let go, so that a game that writes again and
+        // again keeps no other out, as it would one that looked now and then. Past the patience the waiter
+        // goes on alone, and lets go of the lock as soon as it has it.
+        std::promise<bool> locking;
+        std::future<bool> locked = locking.get_future();
+        std::thread{[folder = folder_, locking = std::move(locking)]() mutable {
+            locking.set_value(::flock(folder->number, LOCK_EX) == 0);
+        }}.detach();
+        held_ = locked.wait_for(patience) == std::future_status::ready && locked.get();
+    }
 
     /// Whether no other writer can be at work in the folder.
     [[nodiscard]] bool held() const { return held_; }
 
     /// Makes a rename outlast a power cut.
-    void sync() const { ::fsync(descriptor_); }
+    void sync() const { ::fsync(folder_->number); }
 
 private:
-    int descriptor_;
-    bool held_;
+    struct Descriptor {
+        explicit Descriptor(int opened) : number(opened) {}
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+        ~Descriptor() { ::close(number); }
+
+        int number;
+    };
+
+    std::shared_ptr<const Descriptor> folder_;
+    bool held_ = false;
 };
+
+/// How long a write waits for another game to end its own: far longer than a game takes to write its few
+/// kilobytes, and too short for the player to notice.
+constexpr std::chrono::milliseconds patience = 100ms;
 
 constexpr int linksFollowedAtMost = 40;
 
@@ -103,92 +149,100 @@ std::filesystem::path targetOf(const std::filesystem::path& save) {
     return canonical(path.parent_path()) / path.filename();
 }
 
-/// A draft is named after its save and hidden: ".Levels.txt.k3Zq9A" for "Levels.txt".
+/// A draft is named after its save, hidden, and marked as this game's: ".Levels.txt.zandor-draft-k3Zq9A"
+/// for "Levels.txt". No other program's files are ever taken for one.
+constexpr std::string_view draftMark = ".zandor-draft-";
 constexpr std::string_view draftLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t draftMarkLength = 6;
+constexpr std::size_t draftLetterCount = 6;
 /// Names already taken are passed over, up to this many.
 constexpr int draftNamesTried = 100;
 
-std::string draftPrefix(const std::filesystem::path& save) {
-    return "." + save.filename().string() + ".";
+bool isDraft(std::string_view name) {
+    if (!name.starts_with('.') || name.size() < draftLetterCount) return false;
+    const std::string_view letters = name.substr(name.size() - draftLetterCount);
+    name.remove_suffix(draftLetterCount);
+    return name.size() > 1 + draftMark.size() && name.ends_with(draftMark) &&
+           letters.find_first_not_of(draftLetters) == std::string_view::npos;
 }
 
-bool isDraftOf(const std::filesystem::path& save, const std::string& name) {
-    const std::string prefix = draftPrefix(save);
-    return name.size() == prefix.size() + draftMarkLength && name.starts_with(prefix) &&
-           name.find_first_not_of(draftLetters, prefix.size()) == std::string::npos;
-}
-
-/// Drafts that a crash has left. Only plain files are ours: a link or a folder is left as it is.
-void removeDraftsOf(const std::filesystem::path& save) {
+/// Clears away the drafts that a crash has left in `folder`. Only plain files are ours: a link or a folder
+/// is left as it is.
+void removeDrafts(const std::filesystem::path& folder) {
     std::error_code unreadable;
-    for (const auto& entry : std::filesystem::directory_iterator{save.parent_path(), unreadable}) {
+    for (const auto& entry : std::filesystem::directory_iterator{folder, unreadable}) {
         std::error_code ignored;
-        if (isDraftOf(save, entry.path().filename().string()) && entry.is_regular_file(ignored) &&
+        if (isDraft(entry.path().filename().native()) && entry.is_regular_file(ignored) &&
             !entry.is_symlink(ignored)) {
             std::filesystem::remove(entry.path(), ignored);
         }
     }
 }
 
-/// The permissions that the save has, which its new content keeps; none for a save yet to be made.
-std::optional<std::filesystem::perms> permissionsOf(const std::filesystem::path& save) {
-    const std::filesystem::file_status status = symlink_status(save);
-    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
-    if (status.type() == std::filesystem::file_type::directory) fail(save, EISDIR);
-    if (status.type() != std::filesystem::file_type::regular) fail(save, EINVAL);
+/// What the save is now: none for a save yet to be made.
+std::optional<struct stat> standingOf(const std::filesystem::path& save) {
+    struct stat standing {};
+    if (::lstat(save.c_str(), &standing) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        fail(save, errno);
+    }
+    if (S_ISDIR(standing.st_mode)) fail(save, EISDIR);
+    if (!S_ISREG(standing.st_mode)) fail(save, EINVAL);
     // The player may have taken the right to write it away, and the game keeps to that.
     if (::faccessat(AT_FDCWD, save.c_str(), W_OK, AT_EACCESS) != 0) fail(save, errno);
-    return status.permissions();
+    return standing;
 }
 
-/// A new file beside the save that it is to replace. It goes with this object unless it has replaced
-/// the save. Each is made afresh, never through a link, so that nothing planted under its name is written.
+/// A new file beside the save that it is to replace. It goes with this object unless it has replaced the
+/// save. Each is made afresh, never through a link, so that nothing planted under its name is written, and
+/// it is the save's own before it holds a byte of it.
 class Draft {
 public:
-    explicit Draft(const std::filesystem::path& save)
-        : target_(targetOf(save)), lock_(target_.parent_path()) {
-        if (lock_.held()) removeDraftsOf(target_);
-        permissions_ = permissionsOf(target_);
+    Draft(const std::filesystem::path& target, const std::optional<struct stat>& standing) {
         std::random_device random;
         std::uniform_int_distribution<std::size_t> letter{0, draftLetters.size() - 1};
         for (int tries = 0; !file_; ++tries) {
-            path_ = target_.parent_path() / draftPrefix(target_);
-            for (std::size_t i = 0; i < draftMarkLength; ++i) path_ += draftLetters[letter(random)];
+            path_ = target.parent_path() / ("." + target.filename().string());
+            path_ += draftMark;
+            for (std::size_t i = 0; i < draftLetterCount; ++i) path_ += draftLetters[letter(random)];
             try {
                 file_.emplace(path_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
             } catch (const std::system_error& error) {
                 if (error.code() != std::errc::file_exists || tries == draftNamesTried) {
-                    fail(target_.parent_path(), error.code().value());
+                    fail(target.parent_path(), error.code().value());
                 }
             }
+        }
+        try {
+            if (standing) file_->takeOver(*standing);
+        } catch (const std::system_error& error) {
+            remove();
+            fail(path_, error.code().value());
         }
     }
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
     ~Draft() {
-        std::error_code ignored;
-        if (!replaced_) std::filesystem::remove(path_, ignored);
+        if (!replaced_) remove();
     }
 
-    /// Puts the content in place of the save's, at once and whole.
-    void replace(std::string_view content) {
+    /// Puts the content in place of the target's, at once and whole.
+    void replace(const std::filesystem::path& target, std::string_view content) {
         try {
             file_->writeAll(content);
             file_->sync();
         } catch (const std::system_error& error) {
             fail(path_, error.code().value());
         }
-        if (permissions_) std::filesystem::permissions(path_, *permissions_);
-        std::filesystem::rename(path_, target_);
+        std::filesystem::rename(path_, target);
         replaced_ = true;
-        lock_.sync();
     }
 
 private:
-    std::filesystem::path target_;
-    FolderLock lock_;
-    std::optional<std::filesystem::perms> permissions_;
+    void remove() const {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+
     std::filesystem::path path_;
     std::optional<File> file_;
     bool replaced_ = false;
@@ -199,6 +253,59 @@ void makeFolder(const std::filesystem::path& path) {
     std::error_code noFolder;
     std::filesystem::create_directories(path, noFolder);
     if (noFolder) fail(path, noFolder.value());
+}
+
+/// One change of a save, found through any links, with its folder held against other games for as long as
+/// the change lasts.
+class Change {
+public:
+    Change(const std::filesystem::path& save, std::chrono::milliseconds patience,
+           std::set<std::filesystem::path>& swept)
+        : target_(targetOf(save)), lock_(target_.parent_path(), patience), standing_(standingOf(target_)) {
+        if (lock_.held() && swept.insert(target_.parent_path()).second) removeDrafts(target_.parent_path());
+    }
+
+    /// What the save holds now, as much of it as a save is read; none when it is missing.
+    [[nodiscard]] std::optional<Folder::Beginning> read() const {
+        if (!standing_) return std::nullopt;
+        try {
+            const File file{target_, O_RDONLY | O_NONBLOCK};
+            if (!file.isRegular()) fail(target_, EINVAL);
+            return beginningOf(file.readUpTo(largestSave + 1), largestSave);
+        } catch (const std::system_error& error) {
+            fail(target_, error.code().value());
+        }
+    }
+
+    void replace(std::string_view content) {
+        Draft{target_, standing_}.replace(target_, content);
+        lock_.sync();
+    }
+
+    /// Makes a draft, and leaves the save as it is.
+    void tryDraft() const { const Draft draft{target_, standing_}; }
+
+private:
+    std::filesystem::path target_;
+    FolderLock lock_;
+    std::optional<struct stat> standing_;
+};
+
+/// Makes a change of the save `name` in `folder`, or tells why it cannot be made.
+bool change(const std::filesystem::path& folder, std::string_view name, std::chrono::milliseconds patience,
+            std::set<std::filesystem::path>& swept, const std::function<void(Change&)>& make) {
+    const std::filesystem::path save = folder / name;
+    try {
+        makeFolder(folder);
+        Change change{save, patience, swept};
+        make(change);
+    } catch (const std::filesystem::filesystem_error& error) {
+        std::cerr << "zandor: cannot write " << save.string();
+        if (error.path1() != save) std::cerr << ": " << error.path1().string();
+        std::cerr << ": " << error.code().message() << '\n';
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -215,10 +322,7 @@ std::optional<std::string> Folder::read(std::string_view name) const {
 std::optional<Folder::Beginning> Folder::readBeginning(std::string_view name, std::size_t largest) const {
     std::optional<std::string> text = readRegular(name, largest + 1);
     if (!text) return std::nullopt;
-    if (text->size() <= largest) return Beginning{.text = std::move(*text)};
-    // The line that the bound cuts through is unread, as the rest is: a part of it could look whole.
-    text->erase(text->find_last_of('\n', largest - 1) + 1);
-    return Beginning{.text = std::move(*text), .whole = false};
+    return beginningOf(std::move(*text), largest);
 }
 
 std::optional<std::string> Folder::readRegular(std::string_view name, std::size_t limit) const {
@@ -236,25 +340,17 @@ std::optional<std::string> Folder::readRegular(std::string_view name, std::size_
 }
 
 bool Folder::write(std::string_view name, std::string_view content) const {
-    try {
-        makeFolder(path_);
-        Draft{pathOf(name)}.replace(content);
-    } catch (const std::filesystem::filesystem_error& error) {
-        std::cerr << "zandor: cannot write " << error.path1().string() << ": " << error.code().message()
-                  << '\n';
-        return false;
-    }
-    return true;
+    return change(path_, name, patience, swept_, [content](Change& change) { change.replace(content); });
+}
+
+bool Folder::rewrite(std::string_view name, const Rewrite& rewrite) const {
+    return change(path_, name, patience, swept_, [&rewrite](Change& change) {
+        if (const std::optional<std::string> content = rewrite(change.read())) change.replace(*content);
+    });
 }
 
 bool Folder::canWrite(std::string_view name) const {
-    try {
-        makeFolder(path_);
-        const Draft draft{pathOf(name)};
-    } catch (const std::filesystem::filesystem_error&) {
-        return false;
-    }
-    return true;
+    return change(path_, name, 0ms, swept_, [](const Change& change) { change.tryDraft(); });
 }
 
 void Folder::remove(std::string_view name) const {

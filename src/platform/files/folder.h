@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -39,12 +41,23 @@ public:
         return readBeginning(name, largestSave);
     }
 
+    /// What a save is to hold, made of what it holds now: none for a save that is missing. None leaves the
+    /// save as it is.
+    using Rewrite = std::function<std::optional<std::string>(const std::optional<Beginning>& now)>;
+
     /// Replaces the file so that a crash or a full disk leaves either its old content or the new. A file
-    /// that is a link is replaced where the link leads, and keeps its permissions; one that may not be
-    /// written is left as it is. A failure is told in one line on standard error, with the path that failed.
+    /// that is a link is replaced where the link leads, and keeps its permissions and, where it may, its
+    /// owner; one that may not be written is left as it is. A failure is told in one line on standard error,
+    /// with the save and the path that failed.
+    ///
+    /// While it is written, other games that write in the folder wait. Should one of them keep the folder for
+    /// longer than a short wait, the file is replaced all the same, which is still done whole.
     bool write(std::string_view name, std::string_view content) const;  // NOLINT(modernize-use-nodiscard)
-    /// Whether `write` could replace the file now. Like `write`, it clears away the drafts of it that a
-    /// crash has left.
+    /// Reads the save as `readSave` does and replaces it with what `rewrite` makes of that, with no other
+    /// game's write coming in between. A save that is there but cannot be read is a failure, so that the
+    /// game never overwrites what it has not read.
+    bool rewrite(std::string_view name, const Rewrite& rewrite) const;  // NOLINT(modernize-use-nodiscard)
+    /// Whether `write` could replace the file now, told as a failed write is. It waits for no other game.
     [[nodiscard]] bool canWrite(std::string_view name) const;
     void remove(std::string_view name) const;
 
@@ -52,6 +65,9 @@ private:
     [[nodiscard]] std::optional<std::string> readRegular(std::string_view name, std::size_t limit) const;
 
     std::filesystem::path path_;
+    /// The folders in which the drafts that a crash has left are cleared away: once a run, at the first
+    /// change made there.
+    mutable std::set<std::filesystem::path> swept_;
 };
 
 /// A path as the player is shown it: one inside the `home` folder begins with "~" in its place.

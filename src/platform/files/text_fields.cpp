@@ -27,12 +27,8 @@ std::optional<int> wholeNumber(std::string_view field) {
     return number;
 }
 
-std::optional<std::string> textWithRecord(const Folder& folder, std::string_view file, std::string_view line,
+std::optional<std::string> textWithRecord(const Folder::Beginning& old, std::string_view line,
                                           const std::function<RecordLine(std::string_view)>& standing) {
-    const std::optional<Folder::Beginning> read = folder.readSave(file);
-    if (!read && folder.holds(file)) return std::nullopt;
-    const Folder::Beginning old = read.value_or(Folder::Beginning{});
-
     std::string newText;
     bool stored = false;
     for (const std::string_view oldLine : split(old.text, '\n')) {

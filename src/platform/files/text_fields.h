@@ -29,13 +29,12 @@ enum class RecordLine {
     worse,
 };
 
-/// The new text of the save `file` in `folder`, a file of records one a line, with `line` stored in place of
-/// the first line that `standing` finds to be its record's, or added at the end. Every other line is kept as
-/// it stands, damaged ones too, so that what a reader cannot make out is never lost; but when the file goes
-/// on past the bound of a read, damaged lines are dropped, since the new text would otherwise run past it
-/// too, where it goes unseen. None when there is nothing to write: the stored record is already as good, or
-/// the file is there but cannot be read for now, and writing would wipe it.
-std::optional<std::string> textWithRecord(const Folder& folder, std::string_view file, std::string_view line,
+/// The new text of a file of records one a line, which now holds `old`, with `line` stored in place of the
+/// first line that `standing` finds to be its record's, or added at the end. Every other line is kept as it
+/// stands, damaged ones too, so that what a reader cannot make out is never lost; but when the file goes on
+/// past the bound of a read, damaged lines are dropped, since the new text would otherwise run past it too,
+/// where it goes unseen. None when the stored record is already as good.
+std::optional<std::string> textWithRecord(const Folder::Beginning& old, std::string_view line,
                                           const std::function<RecordLine(std::string_view)>& standing);
 
 }  // namespace zandor

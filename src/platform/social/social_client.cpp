@@ -87,6 +87,10 @@ bool SocialClient::closeDashboard() {
     return true;
 }
 
+bool SocialClient::canBeSaved() const {
+    return documents_.canWrite(recordsFile);
+}
+
 SocialRecords SocialClient::readRecords() const {
     const std::string text = documents_.readSave(recordsFile).value_or(Folder::Beginning{}).text;
     SocialRecords records;
@@ -102,14 +106,16 @@ SocialRecords SocialClient::readRecords() const {
 void SocialClient::keepIfBetter(const std::string& id, std::int64_t value, std::int64_t most) {
     if (value <= 0 || value > most)
         return;  // A missing record is 0 already, and nothing is kept beyond `most`.
-    const std::optional<std::string> text =
-        textWithRecord(documents_, recordsFile, id + " " + std::to_string(value), [&](std::string_view line) {
-            if (!recordOn(line)) return RecordLine::damaged;
-            const std::optional<std::int64_t> old = valueIn(line, id, most);
-            if (!old) return RecordLine::other;
-            return *old >= value ? RecordLine::better : RecordLine::worse;
-        });
-    if (text) documents_.write(recordsFile, *text);
+    const bool kept = documents_.rewrite(recordsFile, [&](const std::optional<Folder::Beginning>& now) {
+        return textWithRecord(now.value_or(Folder::Beginning{}), id + " " + std::to_string(value),
+                              [&](std::string_view line) {
+                                  if (!recordOn(line)) return RecordLine::damaged;
+                                  const std::optional<std::int64_t> old = valueIn(line, id, most);
+                                  if (!old) return RecordLine::other;
+                                  return *old >= value ? RecordLine::better : RecordLine::worse;
+                              });
+    });
+    if (!kept) saveFailed();
 }
 
 }  // namespace zandor

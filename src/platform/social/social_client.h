@@ -54,7 +54,12 @@ public:
     /// False when it was not open.
     bool closeDashboard();
 
+    /// Whether the records can be written now. When they cannot, that is told on standard error.
+    [[nodiscard]] bool canBeSaved() const;
+
     Signal<const SocialRequest&> requested;
+    /// The records could not be written, and a score or an achievement is lost.
+    Signal<> saveFailed;
 
 private:
     /// Those of the catalogue; a record that is damaged, or holds a value its kind never has, is none.
