@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "bugs/hole.h"
 #include "tools/tool_player.h"
 
 namespace zandor {
@@ -298,12 +299,18 @@ TEST(Net, HoldsWhatItFallsOnAndShieldsItFromABomb) {
     EXPECT_GT(caught->position.y, held.y);
 }
 
-TEST(Anteater, LosesABugThatFreezesOnItsWayIn) {
-    ToolPlayer player({{Anteater, 1}, {Ice, 1}});
+/// A bug that the ice finds on its way into the anteater's mouth.
+Handle<Bug> freezeOnItsWayIn(ToolPlayer& player) {
     const Handle<Bug> bug = player.stand(lBugT1, {200, 300});
     player.tapIcon(Anteater);
     player.wait(0.2s);
     player.tapIcon(Ice);
+    return bug;
+}
+
+TEST(Anteater, LosesABugThatFreezesOnItsWayIn) {
+    ToolPlayer player({{Anteater, 1}, {Ice, 1}});
+    const Handle<Bug> bug = freezeOnItsWayIn(player);
     const Point frozenAt = bug->position;
     EXPECT_NE(frozenAt, (Point{200, 300}));
 
@@ -317,6 +324,19 @@ TEST(Anteater, LosesABugThatFreezesOnItsWayIn) {
     player.wait(10s);
     EXPECT_TRUE(player.all<Killed>().empty());
     EXPECT_EQ(player.all<Escaped>().size(), 1U);
+}
+
+TEST(Anteater, LeavesABugThatGotAwayToTheHolesOnceItHasThawed) {
+    ToolPlayer player({{Anteater, 1}, {Ice, 1}});
+    const Handle<Bug> bug = freezeOnItsWayIn(player);
+    const Point entrance = bug->position + Point{0, 110};
+    createHole(player.level()->swarm, entrance, 3s, {{60, 400}});
+
+    player.wait(15s);
+    ASSERT_TRUE(bug && bug->visible) << "the hole has taken a frozen bug";
+    EXPECT_TRUE(player.waitUntil([&] { return bug && !bug->visible; }, 10s));
+    ASSERT_TRUE(bug);
+    EXPECT_LT(distance(bug->position, entrance), 1);
 }
 
 TEST(Anteater, PullsInACurledWormWithoutWaitingForItToUncurl) {

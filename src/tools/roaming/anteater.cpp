@@ -20,14 +20,18 @@ constexpr Duration pullTime = 500ms;
 const PolygonShape triangle{{{-0.41, 42.01}, {-49.01, -41.28}, {48.71, -41.28}}};
 
 /// Draws a bug into the mouth, and swallows it when the time of the pull is up. Being held stops the
-/// pull where it is: a bug still frozen then gets off, and walks straight down once it has thawed.
+/// pull where it is: a bug still frozen then gets off, and once it has thawed it walks straight down,
+/// free again for the holes.
 class Pull : public Mover {
 public:
     Pull(Swarm& swarm, Bug& bug, Point mouth)
         : swarm_(swarm), bug_(bug), mouth_(mouth), way_(distance(bug.position, mouth)) {}
 
     void proceed() override {
-        if (started_ && !swallowing_.pending()) return moveOverLinearPath(swarm_, bug_);
+        if (started_ && !swallowing_.pending()) {
+            bug_.isEscapedFromAntEater = false;
+            return moveOverLinearPath(swarm_, bug_);
+        }
         started_ = true;
 
         const Duration left = way_ > 0 ? pullTime * distance(bug_.position, mouth_) / way_ : 0ms;
