@@ -78,7 +78,16 @@ void Swarm::removeEscapedBug(Bug& bug) {
     if (!bug.alive()) return;
     bug.remove();
     if (!bug.kind.isToy) field.lives.changeLives(-1);
+    if (bug.kind.isRobot) robotEscaped();
     escaped(bug);
+}
+
+void Swarm::removeAllBugs() {
+    const std::vector<Bug*> bugs = bugs_.all();
+    std::for_each(bugs.rbegin(), bugs.rend(), [this](Bug* bug) {
+        bug->remove();
+        if (bug->kind.isRobot) robotEscaped();
+    });
 }
 
 void Swarm::resumeAllBugTransitions() {

@@ -23,6 +23,9 @@ public:
     void destroyBugCompletely(Bug& bug);
     /// Costs a life, unless the bug is a toy.
     void removeEscapedBug(Bug& bug);
+    /// For the end of the level: every live bug, the last first, goes as if it had escaped, but costs no
+    /// life and is not told as an escape. A robot still gets away with its tool.
+    void removeAllBugs();
 
     Field& field;
     Spawners spawners{*this};
@@ -32,6 +35,8 @@ public:
     // The bug is gone by the time of these two, but can still be read.
     Signal<const Bug&> killed;
     Signal<const Bug&> escaped;
+    /// A robot has left the field alive, and takes a tool with it.
+    Signal<> robotEscaped;
     /// A bug has been touched with the capsule, there.
     Signal<Point> capsulePressed;
 

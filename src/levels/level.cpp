@@ -36,9 +36,7 @@ Level::Level(Game& game, Node& view, const LevelSetup& setup)
     const auto useToolAt = [this](Point at) { tools.useAt(at); };
     swarm.capsulePressed.connect(useToolAt);
     tanks.hammerStruck.connect(useToolAt);
-    swarm.escaped.connect([this](const Bug& bug) {
-        if (bug.kind.isRobot) tools.theft.stealTool();
-    });
+    swarm.robotEscaped.connect([this] { tools.theft.stealTool(); });
 
     const auto pauseHandler = [this, &game] {
         if (field.gameIsActive()) showPauseDialog(game, field);
@@ -47,6 +45,10 @@ Level::Level(Game& game, Node& view, const LevelSetup& setup)
     game.pauseRequested.connect(*this, pauseHandler);
     field.lives.ranOut.connect([this, &game] { showLoseDialog(game, field); });
     winCheck.won.connect([this, &game] { showWinDialog(game, field); });
+}
+
+Level::~Level() {
+    swarm.removeAllBugs();
 }
 
 }  // namespace zandor

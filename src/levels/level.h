@@ -25,6 +25,8 @@ struct LevelSetup {
 class Level : public Scene {
 public:
     Level(Game& game, Node& view, const LevelSetup& setup);
+    /// Leaving the level sees its bugs off the field first, while the toolbar is still there to rob.
+    ~Level() override;
 
     void step() override { field.physics.step(); }
 

@@ -12,17 +12,19 @@ using testing::ElementsAre;
 class PlainScene : public Scene {
 public:
     PlainScene(Node& view, Colour colour, std::string name, std::vector<std::string>& log)
-        : name_(std::move(name)), log_(log) {
+        : name_(std::move(name)), log_(log), view_(view) {
         onPhase(view.add<Rectangle>(Box{0, 0, 320, 480}, colour), TouchPhase::ended,
                 [this] { log_.push_back("touch " + name_); });
         log_.push_back("new " + name_);
     }
 
-    ~PlainScene() override { log_.push_back("clean " + name_); }
+    /// Its view is still there to be cleaned.
+    ~PlainScene() override { log_.push_back((view_ ? "clean " : "find nothing to clean in ") + name_); }
 
 private:
     std::string name_;
     std::vector<std::string>& log_;
+    Handle<Node> view_;
 };
 
 class Scenes : public PlatformFixture {

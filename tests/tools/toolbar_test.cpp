@@ -155,5 +155,27 @@ TEST(Theft, TheBossWaitsASecondOfPlayInWhichItsGuardSavesTheTool) {
     EXPECT_FALSE(player.shows("kabseah.png"));
 }
 
+TEST(Theft, RobotsStillOnTheFieldWhenTheLevelIsLeftTakeToolsButNoLife) {
+    for (const bool effects : {true, false}) {
+        ToolPlayer player({{Bomb, 2}, {Hammer}});
+        player.game.sounds.muteOrUnMuteEffectsSounds(effects);
+        player.field().lives.setLives(1);
+        for (const double x : {100, 220}) player.stand(robotBug, {x, 200});
+        player.stand(lBugT1);
+        player.back();
+        player.wait(0.5s);
+
+        player.events.clear();
+        player.tap({50, 421});
+        EXPECT_EQ(player.scene(), "stage1levelselector");
+        std::vector<std::string> sounds;
+        for (const SoundPlayed& sound : player.all<SoundPlayed>()) sounds.push_back(sound.file);
+        // Nothing else: an escape's sound, or the lose dialog's, would tell of a life lost.
+        EXPECT_EQ(sounds,
+                  std::vector<std::string>(effects ? 2 : 0, std::string{fileOf(Sound::bossGenerate)}));
+        EXPECT_TRUE(player.all<Escaped>().empty());
+    }
+}
+
 }  // namespace
 }  // namespace zandor

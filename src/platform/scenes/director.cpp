@@ -30,8 +30,8 @@ void Director::changeScene(const std::string& name, SceneEffect effect) {
 }
 
 void Director::close() {
-    root_.removeChildren();
     scene_.reset();
+    root_.removeChildren();
     root_.sweep();
 }
 
