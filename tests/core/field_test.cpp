@@ -99,6 +99,21 @@ TEST_F(PlayField, AKillInABandFlashesItsSignOnceAndBack) {
     EXPECT_TRUE(game.shows("x3_1.png"));
 }
 
+TEST_F(PlayField, AResumeWalksABugFromItsFirstFrameAndLeavesTheFlashersAtRest) {
+    field.score.updateScore(1, 400);
+    game.wait(0.4s);
+    game.spawn(lBugT1, {160, 100});
+    game.wait(0.2s);
+    ASSERT_TRUE(game.shows("mbug4.png") && game.shows("x3_4.png"));
+
+    field.pauseGame();
+    EXPECT_TRUE(game.shows("mbug4.png") && game.shows("x3_1.png"));
+    field.resumeGame();
+    EXPECT_TRUE(game.shows("mbug1.png"));
+    game.wait(0.2s);
+    EXPECT_TRUE(game.shows("mbug4.png") && game.shows("x3_1.png"));
+}
+
 TEST(TallScreen, TheBarsFollowTheScreensEdgeOnlySoFar) {
     for (const auto& [height, top] : {std::pair{1040.0, -20.0}, {1136.0, -26.5}, {800.0, 0.0}}) {
         HeadlessGame game{{.device = {.screenPixels = {640, height}}}};

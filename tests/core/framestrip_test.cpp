@@ -12,12 +12,12 @@ using testing::ElementsAre;
 
 class Clips : public testing::Test {
 protected:
-    /// The frame shown after each of the next display frames.
-    std::vector<int> watch(int displayFrames) {
+    /// The frame that `watched` shows after each of the next display frames.
+    std::vector<int> watch(int displayFrames, const Clip* watched = nullptr) {
         std::vector<int> shown;
         for (int frame = 0; frame < displayFrames; ++frame) {
             for (int step = 0; step < stepsPerDisplayFrame; ++step) clock.step();
-            shown.push_back(clip.currentFrame());
+            shown.push_back((watched ? *watched : clip).currentFrame());
         }
         return shown;
     }
@@ -83,6 +83,29 @@ TEST_F(Clips, PlayedAgainWithoutOptionsAStoppedPlayGoesOnWhereItStood) {
     clip.play();
     EXPECT_EQ(clip.currentFrame(), 1);
     EXPECT_THAT(watch(4), ElementsAre(2, 3, 4, 1));
+}
+
+TEST_F(Clips, AResumeStartsAPlainPlayAfreshAndLetsARangeGoOnOrStayEnded) {
+    Clip& ranged = stage.add<Clip>(timeline, numberedFrames("ranged", 4), Size{20, 20}, Point{}, 0.5);
+    Clip& ended = stage.add<Clip>(timeline, numberedFrames("ended", 4), Size{20, 20});
+    int passes = 0;
+    clip.play();
+    ranged.play({.startFrame = 2, .endFrame = 4, .loop = 1});
+    ended.play({.endFrame = 2, .loop = 1, .onPass = [&] { ++passes; }});
+    watch(3);
+    ASSERT_EQ(clip.currentFrame(), 4);
+    ASSERT_EQ(ranged.currentFrame(), 3);
+    ASSERT_EQ(ended.currentFrame(), 2);
+
+    timeline.pause();
+    watch(2);
+    timeline.resume();
+    EXPECT_EQ(clip.currentFrame(), 1);
+    EXPECT_EQ(ranged.currentFrame(), 2) << "its start frame, until it steps on from where it stood";
+    EXPECT_THAT(watch(3, &ranged), ElementsAre(4, 4, 4));
+    EXPECT_EQ(clip.currentFrame(), 4);
+    EXPECT_EQ(ended.currentFrame(), 2);
+    EXPECT_EQ(passes, 1);
 }
 
 TEST_F(Clips, CanBeSteppedByHandAndByLabel) {

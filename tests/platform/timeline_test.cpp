@@ -73,7 +73,11 @@ TEST_F(Time, ADelayedTweenSetsOutFromWhereItsNodeIsByThen) {
 
 TEST_F(Time, PausesKeepTheTimeLeftAndNest) {
     Timeline inner = Timeline::within(timeline);
+    Timeline idle = Timeline::within(timeline);
     inner.tween(node, {.x = 100, .time = 1s, .onComplete = note("tween")});
+    timeline.resumed.connect(note("resumed"));
+    inner.resumed.connect(note("inner resumed"));
+    idle.resumed.connect(note("idle resumed"));
     const Task timer = timeline.after(1s, note("timer"));
     pass(500ms);
 
@@ -90,7 +94,8 @@ TEST_F(Time, PausesKeepTheTimeLeftAndNest) {
     pass(1s);
     timer.resume();
     pass(1s);
-    EXPECT_THAT(log, ElementsAre("tween@3000", "timer@4000"));
+    EXPECT_THAT(log, ElementsAre("idle resumed@1500", "resumed@1500", "inner resumed@2500", "tween@3000",
+                                 "timer@4000"));
 }
 
 TEST_F(Time, TasksEndWithWhatOwnsThem) {

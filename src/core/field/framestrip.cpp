@@ -16,16 +16,25 @@ Clip::Clip(Timeline& timeline, Frames frames, Size frameSize, Point at, double s
       totalFrames_(static_cast<int>(frames.size())),
       timeline_(timeline) {
     changeFrames(std::move(frames));
+    // A resumed clip keeps its place among the frame listeners, so that passes that end on one frame
+    // end in the order they would have.
+    timeline.resumed.connect(*this, [this] {
+        if (stepping_.pending()) takeUp();
+    });
 }
 
 void Clip::play() {
+    direction_ = +1;
+    takeUp();
+    run();
+}
+
+void Clip::takeUp() {
     if (hasOptions_) {
-        direction_ = +1;
         current_ = play_.startFrame;  // The position stays, for the next step to go on from.
     } else {
         rewind(+1, {});
     }
-    run();
 }
 
 void Clip::stopAtFrame(int frame) {

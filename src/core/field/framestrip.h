@@ -17,7 +17,8 @@ using Frames = std::vector<std::string>;
 Frames numberedFrames(const std::string& stem, int count);
 
 /// A frame animation. It moves on by a fraction of a frame at every display frame of its timeline, and
-/// so stands still with that. Frames are counted from 1.
+/// so stands still with that. When the timeline resumes, a clip that was playing takes up its play again
+/// as `play()` would, in the way it was going. Frames are counted from 1.
 class Clip : public Node {
 public:
     struct Play {
@@ -72,6 +73,8 @@ public:
 
 private:
     [[nodiscard]] int frameCount() const { return static_cast<int>(frames_.size()); }
+    /// What `play()` does, but for the way it goes and its place among the frame listeners.
+    void takeUp();
     void begin(int direction, Play options);
     void rewind(int direction, Play options);
     void run();

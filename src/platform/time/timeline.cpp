@@ -141,13 +141,19 @@ void Timeline::forgetEnded(std::vector<JobId>& list) {
 }
 
 void Timeline::hold(int change) {
-    if (!paused()) heldSince_ = clock_.now_;
+    const bool wasPaused = paused();
+    if (!wasPaused) heldSince_ = clock_.now_;
     holds_ += change;
     if (!paused()) timeLost_ += clock_.now_ - heldSince_;
 
+    std::vector<Handle<Timeline>> inner;  // Those who hear of a resume may make timelines or end others.
     for (Timeline* other : clock_.timelines_) {
-        if (other->parent_ == this) other->hold(change);
+        if (other->parent_ == this) inner.emplace_back(*other);
     }
+    for (const Handle<Timeline>& other : inner) {
+        if (other) other->hold(change);
+    }
+    if (wasPaused && !paused()) resumed();
 }
 
 void Timeline::park(JobId id) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/handle.h"
+#include "platform/signal.h"
 #include "platform/time/duration.h"
 #include "platform/time/task.h"
 #include "platform/time/tween.h"
@@ -42,6 +43,9 @@ public:
     void resume();
     [[nodiscard]] bool paused() const { return holds_ > 0; }
     void cancelAll();
+
+    /// It goes on after a pause, its own or that of a timeline around it.
+    Signal<> resumed;
 
 private:
     friend class Clock;
