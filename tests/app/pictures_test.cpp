@@ -237,8 +237,9 @@ TEST(Covers, AreOpaqueWhereverTheirShieldsStopATouch) {
         int seeThrough = 0;
         Point clearest;
         double mostClear = 0;
-        for (double y = 0.5; y < contentSize.height; ++y) {
-            for (double x = 0.5; x < contentSize.width; ++x) {
+        // Every half point, since a sliver that shows a bug may be no wider.
+        for (double y = 0.25; y < contentSize.height; y += 0.5) {
+            for (double x = 0.25; x < contentSize.width; x += 0.5) {
                 if (!isWellInside({x, y})) continue;
                 const double clearness = veil.clearness({x, y});
                 seeThrough += clearness > 0.05 ? 1 : 0;

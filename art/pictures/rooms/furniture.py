@@ -139,10 +139,11 @@ def _knitted_throw():
 
 @picture("sofa.png", 255, 90, centred=True)
 def sofa():
-    frame = box(-120, -44, 238, 62, 10)
+    # The frame reaches down to the cushions' bottom edge, filling the clefts between them.
+    frame = box(-120, -44, 238, 64, 10)
     arms = (-121.5, 94.5)
     return group(
-        cast_shadow(frame, dx=1.5, dy=11, blur=3, opacity=0.45),
+        cast_shadow(frame, dx=1.5, dy=9, blur=3, opacity=0.45),
         (
             solid(polygon([(x + 6, 17), (x + 18, 17), (x + 16, 30), (x + 8, 30)], 2), WOOD_DARK, depth=1)
             for x in arms
