@@ -325,8 +325,12 @@ def potted_plant():
         )
         return group(petals, ball(x, y, radius * 0.3, radius * 0.3, YELLOW, line=0.6))
 
-    # The square stand fills the corners of where the plant stops a finger.
-    stand = box(-12, -22, 49, 51.5, 4)
+    # The square stand fills the corners of where the plant stops a finger. Its back left corner, which no
+    # leaf covers, rises into the shade of the top bar; the step down lies under the leaves.
+    stand = (
+        "M-8 -26H0V-22H33A4 4 0 0 1 37 -18V25.5A4 4 0 0 1 33 29.5"
+        "H-8A4 4 0 0 1 -12 25.5V-22A4 4 0 0 1 -8 -26Z"
+    )
     return group(
         cast_shadow(stand, oval(13, -20, 20, 24), dx=0, dy=6, blur=2.2),
         solid(
