@@ -221,28 +221,37 @@ TEST(Covers, AreOpaqueWhereverTheirShieldsStopATouch) {
         game.wait(3s);  // The mushroom grows.
 
         Node& covers = level.field.layers.getHolesDisplayGroups();
-        const Veil veil{covers, album};
+        // A bug beneath the covers shows through them and through the bars laid over the field, whose soft
+        // edges let some of it through.
+        const Veil veils[] = {{covers, album},
+                              {level.field.layers.getToolsDisplayGroup(), album},
+                              {level.field.layers.getTopBarDG(), album}};
+        const auto clearness = [&](Point at) {
+            double clear = 1;
+            for (const Veil& veil : veils) clear *= veil.clearness(at);
+            return clear;
+        };
         const auto isShielded = [&](Point at) {
             std::vector<Handle<Node>> shields;
             covers.findTouched(at, shields, covers.parent()->transform());
             return !shields.empty();
         };
-        // On the field, and far enough inside a shield that the soft edge of a picture may lie over its rim.
+        // Far enough inside a shield that the soft edge of a picture may lie over its rim.
         const auto isWellInside = [&](Point at) {
-            return level.tools.toolbar.isInPlayBand(at) &&
-                   std::ranges::all_of(std::initializer_list<Point>{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
+            return std::ranges::all_of(std::initializer_list<Point>{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
                                        [&](Point step) { return isShielded(at + step); });
         };
 
         int seeThrough = 0;
         Point clearest;
         double mostClear = 0;
-        for (double y = 0.5; y < contentSize.height; ++y) {
-            for (double x = 0.5; x < contentSize.width; ++x) {
+        // Every half point, since a sliver that shows a bug may be no wider.
+        for (double y = 0.25; y < contentSize.height; y += 0.5) {
+            for (double x = 0.25; x < contentSize.width; x += 0.5) {
                 if (!isWellInside({x, y})) continue;
-                const double clearness = veil.clearness({x, y});
-                seeThrough += clearness > 0.05 ? 1 : 0;
-                if (clearness > mostClear) std::tie(mostClear, clearest) = std::pair{clearness, Point{x, y}};
+                const double clear = clearness({x, y});
+                seeThrough += clear > 0.05 ? 1 : 0;
+                if (clear > mostClear) std::tie(mostClear, clearest) = std::pair{clear, Point{x, y}};
             }
         }
         EXPECT_EQ(seeThrough, 0) << name << " shows what is under it, most at (" << clearest.x << ", "

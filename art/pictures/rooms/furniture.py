@@ -139,10 +139,11 @@ def _knitted_throw():
 
 @picture("sofa.png", 255, 90, centred=True)
 def sofa():
-    frame = box(-120, -44, 238, 62, 10)
+    # The frame reaches down to the cushions' bottom edge, filling the clefts between them.
+    frame = box(-120, -44, 238, 64, 10)
     arms = (-121.5, 94.5)
     return group(
-        cast_shadow(frame, dx=1.5, dy=11, blur=3, opacity=0.45),
+        cast_shadow(frame, dx=1.5, dy=9, blur=3, opacity=0.45),
         (
             solid(polygon([(x + 6, 17), (x + 18, 17), (x + 16, 30), (x + 8, 30)], 2), WOOD_DARK, depth=1)
             for x in arms
@@ -324,8 +325,12 @@ def potted_plant():
         )
         return group(petals, ball(x, y, radius * 0.3, radius * 0.3, YELLOW, line=0.6))
 
-    # The square stand fills the corners of where the plant stops a finger.
-    stand = box(-12, -22, 49, 51.5, 4)
+    # The square stand fills the corners of where the plant stops a finger. Its back left corner, which no
+    # leaf covers, rises into the shade of the top bar; the step down lies under the leaves.
+    stand = (
+        "M-8 -26H0V-22H33A4 4 0 0 1 37 -18V25.5A4 4 0 0 1 33 29.5"
+        "H-8A4 4 0 0 1 -12 25.5V-22A4 4 0 0 1 -8 -26Z"
+    )
     return group(
         cast_shadow(stand, oval(13, -20, 20, 24), dx=0, dy=6, blur=2.2),
         solid(
