@@ -91,7 +91,7 @@ TEST_F(Alerts, GrowToHoldTheirTextBetweenTheTitleAndTheButtonsAndShrinkItOnlyPas
          false},
         {"150 characters of folder", savesFailIn(deepFolder(5, 29)), true, false},
         {"a screenful", savesFailIn(deepFolder(30, 25)), true, true},
-        {"a word wider than a line", savesFailIn("/" + std::string(120, 'x')), false, true},
+        {"a word wider than a line", savesFailIn("/" + std::string(120, 'x')), true, false},
     };
     const Box screen = platform.device.screen();
     for (const auto& [name, text, grows, shrinks] : cases) {
