@@ -26,6 +26,7 @@ protected:
         Box panelBox;
         Box title;
         Box text;
+        std::string words;
         /// The size of the text's letters.
         double letters = 0;
         std::vector<Box> buttons;
@@ -49,7 +50,10 @@ protected:
                 const Size size = host.textSize(text->text, text->style) * text->scale;
                 texts.push_back(Box::fromCorner(
                     text->position - Point{text->anchor.x * size.width, text->anchor.y * size.height}, size));
-                if (texts.size() == 2) seen.letters = text->style.size;
+                if (texts.size() == 2) {
+                    seen.words = text->text;
+                    seen.letters = text->style.size;
+                }
             }
         }
         seen.title = texts.at(0);
@@ -80,7 +84,7 @@ TEST_F(Alerts, ThatFitTheirPanelDrawItWholeWithTheTitleTextAndButtonsInTheirPlac
     }
 }
 
-TEST_F(Alerts, GrowToHoldTheirTextBetweenTheTitleAndTheButtonsAndShrinkItOnlyPastTheScreen) {
+TEST_F(Alerts, GrowToHoldTheirTextBetweenTheTitleAndTheButtonsAndShrinkItOnlyPastTheScreenAndNotPastReading) {
     const struct {
         std::string name;
         std::string text;
@@ -92,6 +96,7 @@ TEST_F(Alerts, GrowToHoldTheirTextBetweenTheTitleAndTheButtonsAndShrinkItOnlyPas
         {"150 characters of folder", savesFailIn(deepFolder(5, 29)), true, false},
         {"a screenful", savesFailIn(deepFolder(30, 25)), true, true},
         {"a word wider than a line", savesFailIn("/" + std::string(120, 'x')), true, false},
+        {"more than the screen holds", savesFailIn(deepFolder(100, 25)), true, true},
     };
     const Box screen = platform.device.screen();
     for (const auto& [name, text, grows, shrinks] : cases) {
@@ -99,6 +104,7 @@ TEST_F(Alerts, GrowToHoldTheirTextBetweenTheTitleAndTheButtonsAndShrinkItOnlyPas
         const Drawn seen = drawn();
         const Box& panel = seen.panelBox;
         EXPECT_EQ(seen.letters < 16, shrinks) << name;
+        EXPECT_THAT(seen.letters, Ge(14)) << name;
         EXPECT_TRUE(screen.contains({panel.left, panel.top}) && screen.contains({panel.right, panel.bottom}))
             << name;
 
@@ -132,6 +138,15 @@ TEST_F(Alerts, GrowToHoldTheirTextBetweenTheTitleAndTheButtonsAndShrinkItOnlyPas
         }
         platform.alerts.press(0);
     }
+}
+
+TEST_F(Alerts, LeaveOutTheMiddleOfATextThatTheScreenCannotHoldInLettersThatRead) {
+    show(savesFailIn(deepFolder(100, 25)));
+    const Drawn seen = drawn();
+    EXPECT_THAT(seen.words, testing::StartsWith("The game cannot save in /home/ffff"));
+    EXPECT_THAT(seen.words, testing::EndsWith("ffff, so your progress will not be kept."));
+    EXPECT_THAT(seen.words, testing::HasSubstr("\u2026"));
+    EXPECT_EQ(seen.letters, 14);
 }
 
 }  // namespace
