@@ -32,16 +32,18 @@ protected:
         std::vector<Box> buttons;
     };
 
-    void show(const std::string& text, int buttons = 1) {
+    void show(const std::string& text, int buttons = 1) { show(platform, text, buttons); }
+    static void show(Platform& on, const std::string& text, int buttons = 1) {
         Alert alert{.title = "Zandor", .text = text};
         for (int i = 0; i < buttons; ++i) alert.buttons.push_back({"OK"});
-        platform.alerts.show(alert);
+        on.alerts.show(alert);
     }
 
-    Drawn drawn() {
+    Drawn drawn() { return drawn(platform, host); }
+    static Drawn drawn(Platform& on, Host& host) {
         Drawn seen;
         std::vector<Box> texts;
-        for (const auto& item : platform.draw().items) {
+        for (const auto& item : on.draw().items) {
             if (const auto* picture = std::get_if<PictureItem>(&item)) {
                 const Box box = Box::around(picture->placement.centre, picture->placement.size);
                 if (picture->file == "alert_panel.png") seen.panel.push_back(*picture);
@@ -137,6 +139,21 @@ TEST_F(Alerts, GrowToHoldTheirTextBetweenTheTitleAndTheButtonsAndShrinkItOnlyPas
             EXPECT_THAT(button.bottom, Le(panel.bottom)) << name;
         }
         platform.alerts.press(0);
+    }
+}
+
+TEST_F(Alerts, BreakAWordWiderThanTheirPanelWithinItInTheSmallestWindowsToo) {
+    // Lines break where the window's pixels fall, which are a quarter of a point in the smallest window.
+    for (const Size pixels : {Size{120, 180}, Size{80, 120}}) {
+        const Device device{.screenPixels = pixels};
+        HeadlessHost small{findAssets(), device};
+        Platform on{{.device = device, .assets = findAssets()}, small};
+        show(on, savesFailIn("/" + std::string(120, 'x')));
+        const Drawn seen = drawn(on, small);
+        EXPECT_EQ(seen.letters, 16) << pixels.width;
+        EXPECT_THAT(seen.text.left, Ge(seen.panelBox.left + 8)) << pixels.width;
+        EXPECT_THAT(seen.text.right, Le(seen.panelBox.right - 8)) << pixels.width;
+        EXPECT_THAT(seen.text.bottom, Le(seen.buttons.at(0).top)) << pixels.width;
     }
 }
 
