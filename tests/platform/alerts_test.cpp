@@ -26,21 +26,24 @@ protected:
         Box panelBox;
         Box title;
         Box text;
+        std::string words;
         /// The size of the text's letters.
         double letters = 0;
         std::vector<Box> buttons;
     };
 
-    void show(const std::string& text, int buttons = 1) {
+    void show(const std::string& text, int buttons = 1) { show(platform, text, buttons); }
+    static void show(Platform& on, const std::string& text, int buttons = 1) {
         Alert alert{.title = "Zandor", .text = text};
         for (int i = 0; i < buttons; ++i) alert.buttons.push_back({"OK"});
-        platform.alerts.show(alert);
+        on.alerts.show(alert);
     }
 
-    Drawn drawn() {
+    Drawn drawn() { return drawn(platform, host); }
+    static Drawn drawn(Platform& on, Host& host) {
         Drawn seen;
         std::vector<Box> texts;
-        for (const auto& item : platform.draw().items) {
+        for (const auto& item : on.draw().items) {
             if (const auto* picture = std::get_if<PictureItem>(&item)) {
                 const Box box = Box::around(picture->placement.centre, picture->placement.size);
                 if (picture->file == "alert_panel.png") seen.panel.push_back(*picture);
@@ -49,7 +52,10 @@ protected:
                 const Size size = host.textSize(text->text, text->style) * text->scale;
                 texts.push_back(Box::fromCorner(
                     text->position - Point{text->anchor.x * size.width, text->anchor.y * size.height}, size));
-                if (texts.size() == 2) seen.letters = text->style.size;
+                if (texts.size() == 2) {
+                    seen.words = text->text;
+                    seen.letters = text->style.size;
+                }
             }
         }
         seen.title = texts.at(0);
@@ -80,7 +86,7 @@ TEST_F(Alerts, ThatFitTheirPanelDrawItWholeWithTheTitleTextAndButtonsInTheirPlac
     }
 }
 
-TEST_F(Alerts, GrowToHoldTheirTextBetweenTheTitleAndTheButtonsAndShrinkItOnlyPastTheScreen) {
+TEST_F(Alerts, GrowToHoldTheirTextBetweenTheTitleAndTheButtonsAndShrinkItOnlyPastTheScreenAndNotPastReading) {
     const struct {
         std::string name;
         std::string text;
@@ -91,7 +97,8 @@ TEST_F(Alerts, GrowToHoldTheirTextBetweenTheTitleAndTheButtonsAndShrinkItOnlyPas
          false},
         {"150 characters of folder", savesFailIn(deepFolder(5, 29)), true, false},
         {"a screenful", savesFailIn(deepFolder(30, 25)), true, true},
-        {"a word wider than a line", savesFailIn("/" + std::string(120, 'x')), false, true},
+        {"a word wider than a line", savesFailIn("/" + std::string(120, 'x')), true, false},
+        {"more than the screen holds", savesFailIn(deepFolder(100, 25)), true, true},
     };
     const Box screen = platform.device.screen();
     for (const auto& [name, text, grows, shrinks] : cases) {
@@ -99,6 +106,7 @@ TEST_F(Alerts, GrowToHoldTheirTextBetweenTheTitleAndTheButtonsAndShrinkItOnlyPas
         const Drawn seen = drawn();
         const Box& panel = seen.panelBox;
         EXPECT_EQ(seen.letters < 16, shrinks) << name;
+        EXPECT_THAT(seen.letters, Ge(14)) << name;
         EXPECT_TRUE(screen.contains({panel.left, panel.top}) && screen.contains({panel.right, panel.bottom}))
             << name;
 
@@ -132,6 +140,30 @@ TEST_F(Alerts, GrowToHoldTheirTextBetweenTheTitleAndTheButtonsAndShrinkItOnlyPas
         }
         platform.alerts.press(0);
     }
+}
+
+TEST_F(Alerts, BreakAWordWiderThanTheirPanelWithinItInTheSmallestWindowsToo) {
+    // Lines break where the window's pixels fall, which are a quarter of a point in the smallest window.
+    for (const Size pixels : {Size{120, 180}, Size{80, 120}}) {
+        const Device device{.screenPixels = pixels};
+        HeadlessHost small{findAssets(), device};
+        Platform on{{.device = device, .assets = findAssets()}, small};
+        show(on, savesFailIn("/" + std::string(120, 'x')));
+        const Drawn seen = drawn(on, small);
+        EXPECT_EQ(seen.letters, 16) << pixels.width;
+        EXPECT_THAT(seen.text.left, Ge(seen.panelBox.left + 8)) << pixels.width;
+        EXPECT_THAT(seen.text.right, Le(seen.panelBox.right - 8)) << pixels.width;
+        EXPECT_THAT(seen.text.bottom, Le(seen.buttons.at(0).top)) << pixels.width;
+    }
+}
+
+TEST_F(Alerts, LeaveOutTheMiddleOfATextThatTheScreenCannotHoldInLettersThatRead) {
+    show(savesFailIn(deepFolder(100, 25)));
+    const Drawn seen = drawn();
+    EXPECT_THAT(seen.words, testing::StartsWith("The game cannot save in /home/ffff"));
+    EXPECT_THAT(seen.words, testing::EndsWith("ffff, so your progress will not be kept."));
+    EXPECT_THAT(seen.words, testing::HasSubstr("\u2026"));
+    EXPECT_EQ(seen.letters, 14);
 }
 
 }  // namespace

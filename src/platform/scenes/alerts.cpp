@@ -5,6 +5,7 @@
 
 #include "platform/display/shapes.h"
 #include "platform/display/touch_area.h"
+#include "platform/letters.h"
 
 namespace zandor {
 namespace {
@@ -27,6 +28,9 @@ constexpr double screenMargin = 10;
 constexpr Size buttonSize{104, 40};
 constexpr double buttonSpacing = 120;
 constexpr TextStyle textStyle{.size = 16, .colour = {26, 15, 0}, .centred = true, .wrapWidth = 240};
+/// No alert's letters shrink below this. In the smallest window that the game opens by itself, of half a
+/// pixel to the point, they are then 7 pixels high, and still read.
+constexpr double smallestLetters = 14;
 
 /// The panel's picture at a height of at least its own.
 Node& addPanel(Node& parent, double height) {
@@ -67,15 +71,16 @@ void Alerts::open(const Alert& alert) {
     touches_.dropTouches();
     view_.add<Rectangle>(screen_, black).alpha = 0.6;
 
-    // The panel grows to hold its text, as far as the screen allows; beyond that the letters shrink.
+    // The panel grows to hold its text, as far as the screen allows; beyond that the letters shrink, and
+    // past the smallest that read, the text loses its middle.
     const double tallest = screen_.size().height - 2 * screenMargin;
-    const TextStyle look = fitted(alert.text, {textStyle.wrapWidth, tallest - paperTop - buttonsRise});
-    const double textHeight = host_.textSize(alert.text, look).height;
+    const auto [text, look] = fitted(alert.text, {textStyle.wrapWidth, tallest - paperTop - buttonsRise});
+    const double textHeight = host_.textSize(text, look).height;
     const double height = std::max(panelSize.height, std::ceil(textHeight + paperTop + buttonsRise));
 
     Node& panel = addPanel(view_, height);
     panel.add<Text>(alert.title, lightText(22), Point{0, titleDrop - height / 2});
-    panel.add<Text>(alert.text, look, Point{0, (paperTop - buttonsRise) / 2});
+    panel.add<Text>(text, look, Point{0, (paperTop - buttonsRise) / 2});
 
     const double firstX = -buttonSpacing * static_cast<double>(alert.buttons.size() - 1) / 2;
     const double buttonsY = height / 2 - buttonsRise + buttonSize.height / 2;
@@ -88,15 +93,32 @@ void Alerts::open(const Alert& alert) {
     opened(alert);
 }
 
-TextStyle Alerts::fitted(const std::string& text, Size room) const {
-    TextStyle look = textStyle;
+Alerts::Fitted Alerts::fitted(const std::string& text, Size room) const {
+    Fitted shown{text, textStyle};
     const auto fits = [&] {
-        const Size size = host_.textSize(text, look);
+        const Size size = host_.textSize(shown.text, shown.look);
         return size.width <= room.width && size.height <= room.height;
     };
     // In small steps, because the lines break afresh at every size.
-    while (!fits() && look.size > 1) look.size *= 0.95;
-    return look;
+    while (!fits() && shown.look.size > smallestLetters) {
+        shown.look.size = std::max(smallestLetters, shown.look.size * 0.95);
+    }
+    if (fits()) return shown;
+
+    // The fewest bytes to leave out of the middle, found by halves, keeping the head and the tail, which
+    // say what the text is about.
+    const auto without = [&](std::size_t count) {
+        const std::size_t from = letterStart(text, (text.size() - count) / 2);
+        return text.substr(0, from) + "\u2026" + text.substr(letterStart(text, from + count));
+    };
+    std::size_t fitting = text.size();
+    for (std::size_t tooFew = 0; fitting - tooFew > 1;) {
+        const std::size_t count = tooFew + (fitting - tooFew) / 2;
+        shown.text = without(count);
+        (fits() ? fitting : tooFew) = count;
+    }
+    shown.text = without(fitting);
+    return shown;
 }
 
 }  // namespace zandor

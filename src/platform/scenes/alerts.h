@@ -43,8 +43,14 @@ public:
 
 private:
     void open(const Alert& alert);
-    /// The style of an alert's text, with its letters made smaller if it must be to fit in `room`.
-    [[nodiscard]] TextStyle fitted(const std::string& text, Size room) const;
+    struct Fitted {
+        std::string text;
+        TextStyle look;
+    };
+
+    /// An alert's text and its style, fitted to `room`: its letters made smaller if they must be, but no
+    /// smaller than can be read, and past that with the middle of the text left out.
+    [[nodiscard]] Fitted fitted(const std::string& text, Size room) const;
 
     Node& view_;
     Box screen_;

@@ -148,7 +148,14 @@ TEST_F(Drawing, WrapsTextAndPlacesItByItsAnchor) {
     const Size word = host.textSize("Zandor", {});
     const Size wrapped = host.textSize("Zandor Zandor Zandor\nZandor", {.wrapWidth = 2.5 * word.width});
     EXPECT_EQ(wrapped, (Size{host.textSize("Zandor Zandor", {}).width, 3 * word.height}));
-    EXPECT_EQ(host.textSize("Zandor", {.wrapWidth = 1}), word);
+    // A word wider than a line is broken between its letters where the line is full, and never within a
+    // letter's bytes.
+    EXPECT_EQ(host.textSize("ZandorZandorZan", {.wrapWidth = word.width}),
+              (Size{word.width, 3 * word.height}));
+    const Size letters = host.textSize("\u00e9\u00e9", {});
+    EXPECT_EQ(host.textSize("\u00e9\u00e9\u00e9\u00e9\u00e9", {.wrapWidth = letters.width}),
+              (Size{letters.width, 3 * word.height}));
+    EXPECT_EQ(host.textSize("Zandor", {.wrapWidth = 1}).height, 6 * word.height);
     // A path longer than a line is cut after a slash.
     const Size line = host.textSize("in /zandor/zandor/", {});
     EXPECT_EQ(host.textSize("in /zandor/zandor/zandor", {.wrapWidth = line.width}),

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/letters.h"
 #include "platform/sdl/drawing/convert.h"
 #include "platform/sdl/drawing/surface.h"
 
@@ -17,8 +18,18 @@ int widthOf(TTF_Font& font, const std::string& line) {
     return width;
 }
 
-/// Lines break at spaces, which go, and after the slashes of a path, which may be longer than a line and
-/// stay. A piece that is too long by itself gets a line of its own.
+/// The length of the longest start of `word` that is no wider than `width`, but at least one letter.
+std::size_t fittingStart(TTF_Font& font, const std::string& word, double width) {
+    std::size_t fits = nextLetter(word, 0);
+    for (std::size_t end = nextLetter(word, fits); end <= word.size(); end = nextLetter(word, end)) {
+        if (widthOf(font, word.substr(0, end)) > width) break;
+        fits = end;
+    }
+    return fits;
+}
+
+/// Lines break at spaces, which go, and after the slashes of a path, which stay. A piece that is too long
+/// by itself starts a line of its own, and is broken between its letters where that line is full.
 void appendWrapped(std::vector<std::string>& lines, TTF_Font& font, std::string rest, double width) {
     constexpr std::string_view breaks = " /";
     while (widthOf(font, rest) > width) {
@@ -30,7 +41,10 @@ void appendWrapped(std::vector<std::string>& lines, TTF_Font& font, std::string 
             if (cut != std::string::npos && widthOf(font, rest.substr(0, end)) > width) break;
             cut = end;
         }
-        if (cut == std::string::npos) break;
+        if (cut == std::string::npos || widthOf(font, rest.substr(0, cut)) > width) {
+            cut = fittingStart(font, rest, width);
+            if (cut == rest.size()) break;
+        }
         lines.push_back(rest.substr(0, cut));
         rest.erase(0, rest[cut] == ' ' ? cut + 1 : cut);
     }
