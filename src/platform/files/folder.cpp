@@ -197,7 +197,7 @@ std::optional<struct stat> standingOf(const std::filesystem::path& save) {
 /// it is the save's own before it holds a byte of it.
 class Draft {
 public:
-    Draft(const std::filesystem::path& target, const std::optional<struct stat>& standing) {
+    Draft(const std::filesystem::path& target, const std::optional<struct stat>& standing) : target_(target) {
         std::random_device random;
         std::uniform_int_distribution<std::size_t> letter{0, draftLetters.size() - 1};
         for (int tries = 0; !file_; ++tries) {
@@ -225,15 +225,15 @@ public:
         if (!replaced_) remove();
     }
 
-    /// Puts the content in place of the target's, at once and whole.
-    void replace(const std::filesystem::path& target, std::string_view content) {
+    /// Puts the content in place of the save's, at once and whole.
+    void replace(std::string_view content) {
         try {
             file_->writeAll(content);
             file_->sync();
         } catch (const std::system_error& error) {
             fail(path_, error.code().value());
         }
-        std::filesystem::rename(path_, target);
+        std::filesystem::rename(path_, target_);
         replaced_ = true;
     }
 
@@ -243,6 +243,7 @@ private:
         std::filesystem::remove(path_, ignored);
     }
 
+    std::filesystem::path target_;
     std::filesystem::path path_;
     std::optional<File> file_;
     bool replaced_ = false;
@@ -278,7 +279,7 @@ public:
     }
 
     void replace(std::string_view content) {
-        Draft{target_, standing_}.replace(target_, content);
+        Draft{target_, standing_}.replace(content);
         lock_.sync();
     }
 
