@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <future>
+#include <thread>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -244,6 +245,24 @@ TEST_F(SaveFolder, RewritesASaveWithItsFolderHeldAgainstOtherGames) {
     EXPECT_TRUE(heldWhileRead);
     EXPECT_EQ(saves.read("save"), "old and new");
     EXPECT_FALSE(othersKeptOut());
+}
+
+TEST_F(SaveFolder, WaitsForAnotherGameThatIsSlowToWrite) {
+    // The other game's disk is kept busy by others, so that its write takes a few tenths of a second.
+    const Folder otherGame{saves.path()};
+    std::promise<void> reading;
+    auto theirs = std::async(std::launch::async, [&] {
+        return otherGame.rewrite("save", [&](const std::optional<Folder::Beginning>& now) {
+            reading.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds{400});
+            return now->text + " theirs";
+        });
+    });
+    reading.get_future().wait();
+    EXPECT_TRUE(saves.rewrite(
+        "save", [](const std::optional<Folder::Beginning>& now) { return now->text + " mine"; }));
+    EXPECT_TRUE(theirs.get());
+    EXPECT_EQ(saves.read("save"), "old theirs mine");
 }
 
 TEST_F(SaveFolder, IsWrittenAllTheSameWhenAnotherProgramKeepsTheFolder) {

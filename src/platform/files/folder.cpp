@@ -84,18 +84,49 @@ Folder::Beginning beginningOf(std::string text, std::size_t largest) {
     return Folder::Beginning{.text = std::move(text), .whole = false};
 }
 
+/// An open folder.
+struct Descriptor {
+    explicit Descriptor(const std::filesystem::path& folder)
+        : number(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { ::close(number); }
+
+    int number;
+};
+
+/// How long a write waits for others that keep the folder. One that keeps it to itself is a writer, as
+/// another game is while it writes: that takes milliseconds, and a few hundred on a disk that other programs
+/// keep busy, and going on before it ends loses the change of one of the two. One that only keeps the folder
+/// from change, as a program that copies it does, may keep it for minutes, and is waited for too briefly for
+/// the player to notice.
+struct Patience {
+    std::chrono::milliseconds withReaders{};
+    std::chrono::milliseconds withWriter{};
+};
+
+constexpr Patience patience{.withReaders = 100ms, .withWriter = 1000ms};
+
+/// Whether the folder is kept only by others that keep it from change, none of which writes there. One that
+/// was let go a moment ago is not: the waiter is about to have it.
+bool keptOnlyFromChange(const std::filesystem::path& folder) {
+    const Descriptor probe{folder};
+    return ::flock(probe.number, LOCK_SH | LOCK_NB) == 0 && ::flock(probe.number, LOCK_EX | LOCK_NB) != 0 &&
+           errno == EWOULDBLOCK;
+}
+
 /// The right to write in a folder before every other game that asks for it, among all threads and all
 /// running games, for as long as it is held or a wait for it lasts. It ends with its process, however that
 /// ends. Some file systems cannot lock a folder, and do without.
 class FolderLock {
 public:
-    FolderLock(const std::filesystem::path& path, std::chrono::milliseconds patience)
-        : folder_(std::make_shared<Descriptor>(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))) {
+    FolderLock(const std::filesystem::path& path, Patience patience)
+        : folder_(std::make_shared<Descriptor>(path)) {
         if (::flock(folder_->number, LOCK_EX | LOCK_NB) == 0) {
             held_ = true;
             return;
         }
-        if (errno != EWOULDBLOCK || patience <= 0ms) return;
+        if (errno != EWOULDBLOCK || patience.withReaders <= 0ms) return;
         // The kernel wakes a waiter the moment that the lock is let go, so that a game that writes again and
         // again keeps no other out, as it would one that looked now and then. Past the patience the waiter
         // goes on alone, and lets go of the lock as soon as it has it.
@@ -104,32 +135,29 @@ public:
         std::thread{[folder = folder_, locking = std::move(locking)]() mutable {
             locking.set_value(::flock(folder->number, LOCK_EX) == 0);
         }}.detach();
-        held_ = locked.wait_for(patience) == std::future_status::ready && locked.get();
+        const auto lockedWithin = [&locked](std::chrono::milliseconds wait) {
+            return locked.wait_for(wait) == std::future_status::ready;
+        };
+        held_ = (lockedWithin(patience.withReaders) ||
+                 (!keptOnlyFromChange(path) && lockedWithin(patience.withWriter - patience.withReaders))) &&
+                locked.get();
     }
 
     /// Whether no other writer can be at work in the folder.
     [[nodiscard]] bool held() const { return held_; }
 
-    /// Makes a rename outlast a power cut.
-    void sync() const { ::fsync(folder_->number); }
+    /// Lets the others in, and makes what was renamed in the folder outlast a power cut. They see the rename
+    /// at once, so none of them waits for the disk.
+    void letGoAndSync() {
+        if (held_) ::flock(folder_->number, LOCK_UN);
+        held_ = false;
+        ::fsync(folder_->number);
+    }
 
 private:
-    struct Descriptor {
-        explicit Descriptor(int opened) : number(opened) {}
-        Descriptor(const Descriptor&) = delete;
-        Descriptor& operator=(const Descriptor&) = delete;
-        ~Descriptor() { ::close(number); }
-
-        int number;
-    };
-
     std::shared_ptr<const Descriptor> folder_;
     bool held_ = false;
 };
-
-/// How long a write waits for another game to end its own: far longer than a game takes to write its few
-/// kilobytes, and too short for the player to notice.
-constexpr std::chrono::milliseconds patience = 100ms;
 
 constexpr int linksFollowedAtMost = 40;
 
@@ -260,8 +288,7 @@ void makeFolder(const std::filesystem::path& path) {
 /// the change lasts.
 class Change {
 public:
-    Change(const std::filesystem::path& save, std::chrono::milliseconds patience,
-           std::set<std::filesystem::path>& swept)
+    Change(const std::filesystem::path& save, Patience patience, std::set<std::filesystem::path>& swept)
         : target_(targetOf(save)), lock_(target_.parent_path(), patience), standing_(standingOf(target_)) {
         if (lock_.held() && swept.insert(target_.parent_path()).second) removeDrafts(target_.parent_path());
     }
@@ -280,7 +307,7 @@ public:
 
     void replace(std::string_view content) {
         Draft{target_, standing_}.replace(content);
-        lock_.sync();
+        lock_.letGoAndSync();
     }
 
     /// Makes a draft, and leaves the save as it is.
@@ -293,7 +320,7 @@ private:
 };
 
 /// Makes a change of the save `name` in `folder`, or tells why it cannot be made.
-bool change(const std::filesystem::path& folder, std::string_view name, std::chrono::milliseconds patience,
+bool change(const std::filesystem::path& folder, std::string_view name, Patience patience,
             std::set<std::filesystem::path>& swept, const std::function<void(Change&)>& make) {
     const std::filesystem::path save = folder / name;
     try {
@@ -351,7 +378,7 @@ bool Folder::rewrite(std::string_view name, const Rewrite& rewrite) const {
 }
 
 bool Folder::canWrite(std::string_view name) const {
-    return change(path_, name, 0ms, swept_, [](const Change& change) { change.tryDraft(); });
+    return change(path_, name, Patience{}, swept_, [](const Change& change) { change.tryDraft(); });
 }
 
 void Folder::remove(std::string_view name) const {

@@ -50,8 +50,10 @@ public:
     /// owner; one that may not be written is left as it is. A failure is told in one line on standard error,
     /// with the save and the path that failed.
     ///
-    /// While it is written, other games that write in the folder wait. Should one of them keep the folder for
-    /// longer than a short wait, the file is replaced all the same, which is still done whole.
+    /// While it is written, other games that write in the folder wait, and it waits for theirs. Should
+    /// another program keep the folder for longer than a short wait (a second for one that writes there, a
+    /// tenth of that for one that only keeps it from change), the file is replaced all the same, which is
+    /// still done whole.
     bool write(std::string_view name, std::string_view content) const;  // NOLINT(modernize-use-nodiscard)
     /// Reads the save as `readSave` does and replaces it with what `rewrite` makes of that, with no other
     /// game's write coming in between. A save that is there but cannot be read is a failure, so that the
