@@ -281,6 +281,21 @@ TEST_F(SaveFolder, IsWrittenAllTheSameWhenAnotherProgramKeepsTheFolder) {
     EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre("save"));
 }
 
+TEST_F(SaveFolder, IsHeldUpOnceByAProgramThatKeepsTheFolderToItselfForLong) {
+    const int holder = ::open(saves.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    const auto began = std::chrono::steady_clock::now();
+    for (const char* content : {"1", "2", "3", "4", "5"}) EXPECT_TRUE(saves.write("save", content));
+    const auto took = std::chrono::steady_clock::now() - began;
+    ::close(holder);
+    // The first write waits as for a game, and the others only briefly: a second each would be five.
+    EXPECT_GE(took, std::chrono::seconds{1});
+    EXPECT_LT(took, std::chrono::seconds{3});
+    EXPECT_EQ(saves.read("save"), "5");
+    EXPECT_TRUE(saves.write("save", "6"));
+    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre("save"));
+}
+
 TEST_F(SaveFolderDeathTest, AFailedWriteNamesTheSaveAndThePathThatFailedAndLeavesNothingBehind) {
     std::filesystem::create_directory(saves.pathOf("folder"));
     std::filesystem::create_symlink("gone/save", saves.pathOf("linked"));

@@ -118,9 +118,12 @@ bool keptOnlyFromChange(const std::filesystem::path& folder) {
 /// The right to write in a folder before every other game that asks for it, among all threads and all
 /// running games, for as long as it is held or a wait for it lasts. It ends with its process, however that
 /// ends. Some file systems cannot lock a folder, and do without.
+///
+/// `outlasted` is the wait that another program last outlasted in this folder: as long as that is still on,
+/// the folder is kept by one that no game is, and it is waited for only as briefly as a reader.
 class FolderLock {
 public:
-    FolderLock(const std::filesystem::path& path, Patience patience)
+    FolderLock(const std::filesystem::path& path, Patience patience, std::shared_future<bool>& outlasted)
         : folder_(std::make_shared<Descriptor>(path)) {
         if (::flock(folder_->number, LOCK_EX | LOCK_NB) == 0) {
             held_ = true;
@@ -131,16 +134,19 @@ public:
         // again keeps no other out, as it would one that looked now and then. Past the patience the waiter
         // goes on alone, and lets go of the lock as soon as it has it.
         std::promise<bool> locking;
-        std::future<bool> locked = locking.get_future();
+        const std::shared_future<bool> locked = locking.get_future().share();
         std::thread{[folder = folder_, locking = std::move(locking)]() mutable {
             locking.set_value(::flock(folder->number, LOCK_EX) == 0);
         }}.detach();
         const auto lockedWithin = [&locked](std::chrono::milliseconds wait) {
             return locked.wait_for(wait) == std::future_status::ready;
         };
+        const bool keptStill = outlasted.valid() && outlasted.wait_for(0ms) != std::future_status::ready;
         held_ = (lockedWithin(patience.withReaders) ||
-                 (!keptOnlyFromChange(path) && lockedWithin(patience.withWriter - patience.withReaders))) &&
+                 (!keptStill && !keptOnlyFromChange(path) &&
+                  lockedWithin(patience.withWriter - patience.withReaders))) &&
                 locked.get();
+        if (!held_) outlasted = locked;
     }
 
     /// Whether no other writer can be at work in the folder.
@@ -288,8 +294,11 @@ void makeFolder(const std::filesystem::path& path) {
 /// the change lasts.
 class Change {
 public:
-    Change(const std::filesystem::path& save, Patience patience, std::set<std::filesystem::path>& swept)
-        : target_(targetOf(save)), lock_(target_.parent_path(), patience), standing_(standingOf(target_)) {
+    Change(const std::filesystem::path& save, Patience patience, std::set<std::filesystem::path>& swept,
+           std::map<std::filesystem::path, std::shared_future<bool>>& outlasted)
+        : target_(targetOf(save)),
+          lock_(target_.parent_path(), patience, outlasted[target_.parent_path()]),
+          standing_(standingOf(target_)) {
         if (lock_.held() && swept.insert(target_.parent_path()).second) removeDrafts(target_.parent_path());
     }
 
@@ -320,12 +329,12 @@ private:
 };
 
 /// Makes a change of the save `name` in `folder`, or tells why it cannot be made.
-bool change(const std::filesystem::path& folder, std::string_view name, Patience patience,
-            std::set<std::filesystem::path>& swept, const std::function<void(Change&)>& make) {
+bool change(const std::filesystem::path& folder, std::string_view name, Patience patience, Folder::Seen& seen,
+            const std::function<void(Change&)>& make) {
     const std::filesystem::path save = folder / name;
     try {
         makeFolder(folder);
-        Change change{save, patience, swept};
+        Change change{save, patience, seen.swept, seen.outlasted};
         make(change);
     } catch (const std::filesystem::filesystem_error& error) {
         std::cerr << "zandor: cannot write " << save.string();
@@ -368,17 +377,17 @@ std::optional<std::string> Folder::readRegular(std::string_view name, std::size_
 }
 
 bool Folder::write(std::string_view name, std::string_view content) const {
-    return change(path_, name, patience, swept_, [content](Change& change) { change.replace(content); });
+    return change(path_, name, patience, seen_, [content](Change& change) { change.replace(content); });
 }
 
 bool Folder::rewrite(std::string_view name, const Rewrite& rewrite) const {
-    return change(path_, name, patience, swept_, [&rewrite](Change& change) {
+    return change(path_, name, patience, seen_, [&rewrite](Change& change) {
         if (const std::optional<std::string> content = rewrite(change.read())) change.replace(*content);
     });
 }
 
 bool Folder::canWrite(std::string_view name) const {
-    return change(path_, name, Patience{}, swept_, [](const Change& change) { change.tryDraft(); });
+    return change(path_, name, Patience{}, seen_, [](const Change& change) { change.tryDraft(); });
 }
 
 void Folder::remove(std::string_view name) const {

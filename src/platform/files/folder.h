@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -63,13 +65,20 @@ public:
     [[nodiscard]] bool canWrite(std::string_view name) const;
     void remove(std::string_view name) const;
 
+    /// What a run learns of the folders that its saves are written in.
+    struct Seen {
+        /// Where the drafts that a crash has left were cleared away: that is done once a run, at the first
+        /// change made there.
+        std::set<std::filesystem::path> swept;
+        /// For each folder, the last wait for it that another program outlasted.
+        std::map<std::filesystem::path, std::shared_future<bool>> outlasted;
+    };
+
 private:
     [[nodiscard]] std::optional<std::string> readRegular(std::string_view name, std::size_t limit) const;
 
     std::filesystem::path path_;
-    /// The folders in which the drafts that a crash has left are cleared away: once a run, at the first
-    /// change made there.
-    mutable std::set<std::filesystem::path> swept_;
+    mutable Seen seen_;
 };
 
 /// A path as the player is shown it: one inside the `home` folder begins with "~" in its place.
