@@ -294,12 +294,12 @@ void makeFolder(const std::filesystem::path& path) {
 /// the change lasts.
 class Change {
 public:
-    Change(const std::filesystem::path& save, Patience patience, std::set<std::filesystem::path>& swept,
-           std::map<std::filesystem::path, std::shared_future<bool>>& outlasted)
+    Change(const std::filesystem::path& save, Patience patience, Folder::Seen& seen)
         : target_(targetOf(save)),
-          lock_(target_.parent_path(), patience, outlasted[target_.parent_path()]),
+          lock_(target_.parent_path(), patience, seen.outlasted[target_.parent_path()]),
           standing_(standingOf(target_)) {
-        if (lock_.held() && swept.insert(target_.parent_path()).second) removeDrafts(target_.parent_path());
+        if (lock_.held() && seen.swept.insert(target_.parent_path()).second)
+            removeDrafts(target_.parent_path());
     }
 
     /// What the save holds now, as much of it as a save is read; none when it is missing.
@@ -334,7 +334,7 @@ bool change(const std::filesystem::path& folder, std::string_view name, Patience
     const std::filesystem::path save = folder / name;
     try {
         makeFolder(folder);
-        Change change{save, patience, seen.swept, seen.outlasted};
+        Change change{save, patience, seen};
         make(change);
     } catch (const std::filesystem::filesystem_error& error) {
         std::cerr << "zandor: cannot write " << save.string();
