@@ -67,8 +67,10 @@ protected:
     }
 
     [[nodiscard]] bool holdsDrafts() const {
-        return std::ranges::distance(std::filesystem::directory_iterator{scratch.path()}) >
-               std::ssize(filesAfter(firstRound));
+        return std::ranges::any_of(
+            std::filesystem::directory_iterator{scratch.path()}, [](const auto& entry) {
+                return entry.path().filename().string().find(".zandor-draft-") != std::string::npos;
+            });
     }
 
     static pid_t inAnotherProcess(const std::function<void()>& work) {
@@ -129,6 +131,24 @@ TEST_F(InterruptedSaves, ADiskThatFillsUpAtAnyByteLeavesEveryFileOldOrNew) {
         EXPECT_FALSE(holdsDrafts());
         save(round);
     }
+}
+
+TEST_F(InterruptedSaves, AFullDiskIsToldByTheCheckAtStartWhetherTheSavesAreThereOrNot) {
+    const auto startOnAFullDisk = [](const std::filesystem::path& folder) {
+        const rlimit full{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        std::signal(SIGXFSZ, SIG_IGN);
+        std::cerr.setstate(std::ios::failbit);
+        GameRun game{folder};
+        game.saves.createGameFiles("Linux");
+        std::_Exit((game.saves.canBeSaved() ? 0 : 1) + (game.social.canBeSaved() ? 0 : 2));
+    };
+    // The records are made by the first of them, and need no room until then.
+    EXPECT_EXIT(startOnAFullDisk(scratch.path()), testing::ExitedWithCode(3), "");
+    const TemporaryFolder empty;
+    EXPECT_EXIT(startOnAFullDisk(empty.path()), testing::ExitedWithCode(1), "");
+    EXPECT_FALSE(holdsDrafts());
+    EXPECT_EQ(run->saves.bestScore(2), firstRound);
 }
 
 TEST_F(InterruptedSaves, TwoGamesThatSaveAtOnceNeverMixTheirFiles) {

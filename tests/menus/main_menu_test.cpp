@@ -114,8 +114,9 @@ TEST(MainMenu, ASaveThatFailsLaterIsToldOnce) {
                 ElementsAre(testing::Field(&AlertOpened::text, testing::HasSubstr(documents.string()))));
 }
 
-TEST(MainMenu, EverySaveThatCannotBeWrittenIsNamedAtStartAndTheRecordsTooAreTold) {
-    for (const char* save : {"Levels.txt", "Social.txt"}) {
+TEST(MainMenu, EverySaveThatCannotBeWrittenIsNamedAtStartAndTheAlertSaysWhatIsLost) {
+    for (const auto& [save, lost] : {std::pair{"Levels.txt", "so your progress will not be kept."},
+                                     {"Social.txt", "the leaderboards and achievements in "}}) {
         const TemporaryFolder documents;
         std::filesystem::create_directory(documents.path() / save);
         testing::internal::CaptureStderr();
@@ -124,11 +125,13 @@ TEST(MainMenu, EverySaveThatCannotBeWrittenIsNamedAtStartAndTheRecordsTooAreTold
         EXPECT_THAT(
             testing::internal::GetCapturedStderr(),
             testing::HasSubstr("cannot write " + (documents.path() / save).string() + ": Is a directory\n"));
-        EXPECT_EQ(player.all<AlertOpened>().size(), 1U) << save;
+        EXPECT_THAT(player.all<AlertOpened>(),
+                    ElementsAre(testing::Field(&AlertOpened::text, testing::HasSubstr(lost))))
+            << save;
     }
 }
 
-TEST(MainMenu, ARecordThatFailsLaterIsToldOnce) {
+TEST(MainMenu, ARecordThatFailsLaterIsToldOnceAndTheProgressStillIs) {
     MenuPlayer player;
     player.waitForMainMenu();
     const Folder& documents = player.platform.documents;
@@ -138,10 +141,22 @@ TEST(MainMenu, ARecordThatFailsLaterIsToldOnce) {
     player.game.levelConfig.updateEndlessHighScore(40);
     player.game.socialService.postEndlessHeroes();
     player.game.socialService.unlockLevelAchievement(5);
-    EXPECT_THAT(
-        player.all<AlertOpened>(),
-        ElementsAre(testing::Field(&AlertOpened::text, testing::HasSubstr(documents.path().string()))));
+    const auto saying = [&](const std::string& lost) {
+        return testing::Field(
+            &AlertOpened::text,
+            testing::AllOf(testing::HasSubstr(documents.path().string()), testing::HasSubstr(lost)));
+    };
+    EXPECT_THAT(player.all<AlertOpened>(), ElementsAre(saying("so they will not be kept.")));
     EXPECT_TRUE(is_empty(documents.pathOf("Social.txt")));
+    player.tap(player.centreOf("OK"));
+
+    documents.remove("Levels.txt");
+    std::filesystem::create_directory(documents.pathOf("Levels.txt"));
+    player.game.levelConfig.saveNewLevel(2);
+    player.game.levelConfig.saveNewLevel(3);
+    player.game.socialService.postEndlessHeroes();
+    EXPECT_THAT(player.all<AlertOpened>(), ElementsAre(saying("so they will not be kept."),
+                                                       saying("so your progress will not be kept.")));
 }
 
 TEST(MainMenu, QuitsOnlyWhenThePlayerConfirms) {

@@ -1,16 +1,23 @@
 #include "platform/files/folder.h"
 
+#include <array>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <thread>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "platform/files/temporary_folder.h"
@@ -40,6 +47,54 @@ void withoutPrivileges(const std::filesystem::path& folder) {
     if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) std::_Exit(2);
 }
 
+/// The file that games lock while they change a save in its folder.
+constexpr const char* lockName = ".zandor-lock";
+
+/// Holds a lock on `path` with a descriptor of its own, as another game or program would, until it goes.
+class Holder {
+public:
+    Holder(const std::filesystem::path& path, int kind)
+        : descriptor_(::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600)) {
+        if (descriptor_ < 0) descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(::flock(descriptor_, kind | LOCK_NB), 0) << path;
+    }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+    ~Holder() { ::close(descriptor_); }
+
+private:
+    int descriptor_;
+};
+
+/// Whether another game would find the lock of `folder` taken.
+bool lockIsTaken(const std::filesystem::path& folder) {
+    const int descriptor = ::open((folder / lockName).c_str(), O_RDWR | O_CLOEXEC);
+    const bool taken = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return taken;
+}
+
+/// How long a rewrite of `save` took to be handed it, which is the wait for its lock; and whether it was.
+std::optional<std::chrono::steady_clock::duration> waitToRewrite(const Folder& folder,
+                                                                 const std::string& save,
+                                                                 const std::string& content) {
+    const auto began = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration waited{};
+    const bool rewritten = folder.rewrite(save, [&](const std::optional<Folder::Beginning>&) {
+        waited = std::chrono::steady_clock::now() - began;
+        return content;
+    });
+    if (!rewritten) return std::nullopt;
+    return waited;
+}
+
+/// Longer than any change takes to have the lock that no other game keeps, and shorter than the wait for one.
+constexpr std::chrono::milliseconds noWait{500};
+
+std::ptrdiff_t entriesOf(const std::filesystem::path& folder) {
+    return std::ranges::distance(std::filesystem::directory_iterator{folder});
+}
+
 std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator{folder}) {
@@ -59,7 +114,7 @@ TEST(Folder, IsMadeByItsFirstFileAndReplacesFilesWhole) {
         EXPECT_EQ(folder.read("save"), content);
     }
     folder.remove("save");
-    EXPECT_TRUE(is_empty(folder.pathOf("")));
+    EXPECT_THAT(namesIn(folder.path()), testing::ElementsAre(lockName));
 }
 
 TEST(FolderDeathTest, KeepsTheOldContentThroughAFullDiskOrACrash) {
@@ -68,7 +123,7 @@ TEST(FolderDeathTest, KeepsTheOldContentThroughAFullDiskOrACrash) {
     folder.write("save", "old");
 
     EXPECT_EXIT(writeOnAFullDisk(folder, SIG_IGN), testing::ExitedWithCode(1), "cannot write .*save");
-    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator{temporary.path()}), 1);
+    EXPECT_EQ(entriesOf(temporary.path()), 2);
     EXPECT_EXIT(writeOnAFullDisk(folder, SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(folder.read("save"), "old");
 }
@@ -152,7 +207,7 @@ TEST_F(SaveFolder, NeverWritesThroughNorClearsAwayWhatIsPlantedUnderADraftsName)
     EXPECT_THAT(namesIn(saves.path()),
                 testing::ElementsAre(".save.Qw3rTy", ".save.backup", ".save.zandor-draft-AAAAAA",
                                      ".save.zandor-draft-BBBBBB", ".save.zandor-draft-CCCCC",
-                                     ".zandor-draft-DDDDDD", "save", "save.tmp"));
+                                     ".zandor-draft-DDDDDD", lockName, "save", "save.tmp"));
 
     std::filesystem::remove(saves.pathOf("save.tmp"));
     create_directory(saves.pathOf("save.tmp"));
@@ -169,21 +224,21 @@ TEST_F(SaveFolder, ClearsAwayTheDraftsThatACrashLeftOnceARunWhereverTheSaveLeads
     crashLeaves(saves, "save");
     crashLeaves(theirs, "file");
     const Folder thisRun{saves.path()};
-    EXPECT_TRUE(thisRun.canWrite("save"));
-    EXPECT_TRUE(thisRun.canWrite("linked"));
-    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre(".save.Qw3rTy", "linked", "save"));
-    EXPECT_THAT(namesIn(theirs.path()), testing::ElementsAre(".file.Qw3rTy", "file"));
+    EXPECT_TRUE(thisRun.canWrite("save", 3));
+    EXPECT_TRUE(thisRun.canWrite("linked", 6));
+    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre(".save.Qw3rTy", lockName, "linked", "save"));
+    EXPECT_THAT(namesIn(theirs.path()), testing::ElementsAre(".file.Qw3rTy", lockName, "file"));
 
     // Each folder is looked through once a run, so that a large one costs no time at every save.
     crashLeaves(saves, "save");
     crashLeaves(theirs, "file");
     EXPECT_TRUE(thisRun.write("save", "new") && thisRun.write("linked", "new"));
-    EXPECT_EQ(namesIn(saves.path()).size(), 4U);
-    EXPECT_EQ(namesIn(theirs.path()).size(), 3U);
+    EXPECT_EQ(namesIn(saves.path()).size(), 5U);
+    EXPECT_EQ(namesIn(theirs.path()).size(), 4U);
     const Folder nextRun{saves.path()};
     EXPECT_TRUE(nextRun.write("save", "newer") && nextRun.write("linked", "newer"));
-    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre(".save.Qw3rTy", "linked", "save"));
-    EXPECT_THAT(namesIn(theirs.path()), testing::ElementsAre(".file.Qw3rTy", "file"));
+    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre(".save.Qw3rTy", lockName, "linked", "save"));
+    EXPECT_THAT(namesIn(theirs.path()), testing::ElementsAre(".file.Qw3rTy", lockName, "file"));
 }
 
 TEST_F(SaveFolder, ReplacesALinkedSaveWhereItLeadsWithItsPermissions) {
@@ -199,8 +254,8 @@ TEST_F(SaveFolder, ReplacesALinkedSaveWhereItLeadsWithItsPermissions) {
     EXPECT_EQ(theirs.read("file"), "newer");
     EXPECT_TRUE(is_symlink(saves.pathOf("linked")) && is_symlink(saves.pathOf("alias")));
     EXPECT_EQ(status(theirs.pathOf("file")).permissions(), mine);
-    EXPECT_THAT(namesIn(theirs.path()), testing::ElementsAre("file"));
-    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre("alias", "linked", "save"));
+    EXPECT_THAT(namesIn(theirs.path()), testing::ElementsAre(lockName, "file"));
+    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre(lockName, "alias", "linked", "save"));
 }
 
 TEST_F(SaveFolderDeathTest, ADraftIsTheSavesOwnBeforeItHoldsAByte) {
@@ -222,7 +277,7 @@ TEST_F(SaveFolderDeathTest, ADraftIsTheSavesOwnBeforeItHoldsAByte) {
     // A kill in mid-write leaves the draft as it was while it was written.
     EXPECT_EXIT(writeOnAFullDisk(saves, SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
     const std::vector<std::string> names = namesIn(saves.path());
-    ASSERT_EQ(names.size(), 2U);
+    ASSERT_EQ(names.size(), 3U);
     EXPECT_THAT(names.front(), testing::StartsWith(".save.zandor-draft-"));
     expectTheSaves(saves.pathOf(names.front()));
 
@@ -230,21 +285,43 @@ TEST_F(SaveFolderDeathTest, ADraftIsTheSavesOwnBeforeItHoldsAByte) {
     expectTheSaves(saves.pathOf("save"));
 }
 
-TEST_F(SaveFolder, RewritesASaveWithItsFolderHeldAgainstOtherGames) {
-    const auto othersKeptOut = [this] {
-        const int descriptor = ::open(saves.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const bool kept = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-        ::close(descriptor);
-        return kept;
+TEST_F(SaveFolderDeathTest, IsWrittenOnAFileSystemThatRefusesEveryOwner) {
+    // Such a file system answers a change of owner with an error of its own, whoever asks.
+    const auto refusingEveryOwner = [this] {
+        std::array filter{
+            sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fchown, 2, 0),
+            sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fchownat, 1, 0),
+            sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+        };
+        const sock_fprog program{.len = filter.size(), .filter = filter.data()};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+            std::_Exit(2);
+        }
+        std::_Exit(saves.write("save", "new") ? 0 : 1);
     };
+    EXPECT_EXIT(refusingEveryOwner(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(saves.read("save"), "new");
+
+    // A save of another player's, which only an administrator may write, is then the game's own.
+    if (::geteuid() != 0) return;
+    ASSERT_EQ(::chown(saves.pathOf("save").c_str(), 65534, 65534), 0);
+    EXPECT_EXIT(refusingEveryOwner(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(saves.read("save"), "new");
+    EXPECT_EQ(status(saves.pathOf("save")).permissions(), status(theirs.pathOf("file")).permissions());
+}
+
+TEST_F(SaveFolder, RewritesASaveWithItsLockHeldAgainstOtherGames) {
     bool heldWhileRead = false;
     EXPECT_TRUE(saves.rewrite("save", [&](const std::optional<Folder::Beginning>& now) {
-        heldWhileRead = othersKeptOut();
+        heldWhileRead = lockIsTaken(saves.path());
         return now->text + " and new";
     }));
     EXPECT_TRUE(heldWhileRead);
     EXPECT_EQ(saves.read("save"), "old and new");
-    EXPECT_FALSE(othersKeptOut());
+    EXPECT_FALSE(lockIsTaken(saves.path()));
 }
 
 TEST_F(SaveFolder, WaitsForAnotherGameThatIsSlowToWrite) {
@@ -265,35 +342,97 @@ TEST_F(SaveFolder, WaitsForAnotherGameThatIsSlowToWrite) {
     EXPECT_EQ(saves.read("save"), "old theirs mine");
 }
 
-TEST_F(SaveFolder, IsWrittenAllTheSameWhenAnotherProgramKeepsTheFolder) {
-    const int holder = ::open(saves.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(::flock(holder, LOCK_SH), 0);
-    auto saving = std::async(std::launch::async, [this] {
-        return saves.canWrite("save") && saves.write("save", "new") &&
-               saves.rewrite("save",
-                             [](const std::optional<Folder::Beginning>& now) { return now->text + "er"; });
-    });
-    const bool heldUp = saving.wait_for(std::chrono::seconds{5}) == std::future_status::timeout;
-    ::close(holder);
-    EXPECT_FALSE(heldUp);
-    EXPECT_TRUE(saving.get());
-    EXPECT_EQ(saves.read("save"), "newer");
-    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre("save"));
+TEST_F(SaveFolder, NeverWaitsForAProgramThatLocksTheFolder) {
+    for (const int kind : {LOCK_SH, LOCK_EX}) {
+        saves.write(".save.zandor-draft-k3Zq9A", "");  // What a crash left.
+        const Holder program{saves.path(), kind};
+        const Folder thisRun{saves.path()};
+        EXPECT_TRUE(thisRun.canWrite("save", 3));
+        EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre(lockName, "save")) << kind;
+        EXPECT_LT(waitToRewrite(thisRun, "save", "new").value(), noWait) << kind;
+        EXPECT_EQ(saves.read("save"), "new") << kind;
+    }
 }
 
-TEST_F(SaveFolder, IsHeldUpOnceByAProgramThatKeepsTheFolderToItselfForLong) {
-    const int holder = ::open(saves.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-    const auto began = std::chrono::steady_clock::now();
-    for (const char* content : {"1", "2", "3", "4", "5"}) EXPECT_TRUE(saves.write("save", content));
-    const auto took = std::chrono::steady_clock::now() - began;
-    ::close(holder);
-    // The first write waits as for a game, and the others only briefly: a second each would be five.
-    EXPECT_GE(took, std::chrono::seconds{1});
-    EXPECT_LT(took, std::chrono::seconds{3});
-    EXPECT_EQ(saves.read("save"), "5");
-    EXPECT_TRUE(saves.write("save", "6"));
-    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre("save"));
+TEST_F(SaveFolder, NeitherFollowsNorWaitsOnWhatIsPlantedUnderTheLocksName) {
+    using Path = std::filesystem::path;
+    struct Case {
+        const char* name;
+        std::function<void(const Path&)> plant;
+    };
+    for (const auto& [name, plant] : {
+             Case{"link", [this](const Path& path) { create_symlink(theirs.pathOf("file"), path); }},
+             Case{"link to nothing",
+                  [this](const Path& path) { create_symlink(theirs.pathOf("made"), path); }},
+             Case{"pipe", [](const Path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+             Case{"folder", [](const Path& path) { std::filesystem::create_directory(path); }},
+         }) {
+        const Folder planted{temporary.path() / name};
+        std::filesystem::create_directory(planted.path());
+        plant(planted.pathOf(lockName));
+        std::optional<Holder> program;
+        if (exists(planted.pathOf(lockName))) program.emplace(planted.pathOf(lockName), LOCK_EX);
+
+        EXPECT_TRUE(planted.canWrite("save", 3)) << name;
+        EXPECT_LT(waitToRewrite(planted, "save", "new").value(), noWait) << name;
+        EXPECT_EQ(planted.read("save"), "new") << name;
+    }
+    EXPECT_THAT(namesIn(theirs.path()), testing::ElementsAre(lockName, "file"));
+    EXPECT_EQ(theirs.read("file"), "theirs");
+}
+
+TEST_F(SaveFolder, WaitsOnceForAGameThatKeepsTheLockForLongAndGrowsNothingMeanwhile) {
+    const auto threads = [] { return entriesOf("/proc/self/task"); };
+    const auto descriptors = [] { return entriesOf("/proc/self/fd"); };
+    std::optional<Holder> stuckGame{std::in_place, saves.pathOf(lockName), LOCK_EX};
+    const std::ptrdiff_t threadsBefore = threads();
+    const std::ptrdiff_t descriptorsBefore = descriptors();
+
+    // The first change waits as long as another game ever takes to write, and the others not at all.
+    EXPECT_GE(waitToRewrite(saves, "save", "0").value(), std::chrono::seconds{1});
+    for (int save = 1; save < 50; ++save) {
+        EXPECT_LT(waitToRewrite(saves, "save", std::to_string(save)).value(), noWait) << save;
+    }
+    EXPECT_LE(threads(), threadsBefore + 1);
+    EXPECT_LE(descriptors(), descriptorsBefore + 1);
+    EXPECT_EQ(saves.read("save"), "49");
+
+    // Once the other game lets go, and the wait for it has ended, the lock is had again.
+    stuckGame.reset();
+    while (threads() > threadsBefore) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    bool heldAgain = false;
+    EXPECT_TRUE(saves.rewrite("save", [&](const std::optional<Folder::Beginning>&) {
+        heldAgain = lockIsTaken(saves.path());
+        return "50";
+    }));
+    EXPECT_TRUE(heldAgain);
+    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre(lockName, "save"));
+}
+
+TEST_F(SaveFolderDeathTest, GoesOnWithoutTheLockWhereNoThreadCanWaitForIt) {
+    const auto writeWithNoThreadsLeft = [this] {
+        withoutPrivileges(temporary.path());
+        const Holder stuckGame{saves.pathOf(lockName), LOCK_EX};
+        const rlimit noMoreThreads{0, 0};
+        ::setrlimit(RLIMIT_NPROC, &noMoreThreads);
+        std::_Exit(saves.write("save", "new") && saves.read("save") == "new" ? 0 : 1);
+    };
+    EXPECT_EXIT(writeWithNoThreadsLeft(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SaveFolderDeathTest, TheCheckTakesTheRoomOfTheSaveAndLeavesNothingBehind) {
+    const auto checkOnADiskOf = [this](rlim_t room, std::size_t bytes) {
+        const rlimit limit{room, room};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+        std::_Exit(saves.canWrite("save", bytes) ? 0 : 1);
+    };
+    EXPECT_EXIT(checkOnADiskOf(3, 3), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(checkOnADiskOf(0, 0), testing::ExitedWithCode(0), "");
+    // Standard error is held to the same bound, and cannot tell why.
+    EXPECT_EXIT(checkOnADiskOf(2, 3), testing::ExitedWithCode(1), "");
+    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre(lockName, "save"));
+    EXPECT_EQ(saves.read("save"), "old");
 }
 
 TEST_F(SaveFolderDeathTest, AFailedWriteNamesTheSaveAndThePathThatFailedAndLeavesNothingBehind) {
@@ -312,13 +451,13 @@ TEST_F(SaveFolderDeathTest, AFailedWriteNamesTheSaveAndThePathThatFailedAndLeave
                   "/saves/linked: " + where.string() + "/saves/gone: No such file or directory"},
          }) {
         for (const bool onlyTrying : {true, false}) {
-            EXPECT_EXIT(std::_Exit((onlyTrying ? folder.canWrite(save) : folder.write(save, "new")) ? 0 : 1),
-                        testing::ExitedWithCode(1),
-                        "^zandor: cannot write " + where.string() + message + "\n$");
+            EXPECT_EXIT(
+                std::_Exit((onlyTrying ? folder.canWrite(save, 3) : folder.write(save, "new")) ? 0 : 1),
+                testing::ExitedWithCode(1), "^zandor: cannot write " + where.string() + message + "\n$");
         }
     }
-    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre("folder", "linked", "save"));
-    EXPECT_THAT(namesIn(theirs.path()), testing::ElementsAre("file"));
+    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre(lockName, "folder", "linked", "save"));
+    EXPECT_THAT(namesIn(theirs.path()), testing::ElementsAre(lockName, "file"));
 }
 
 TEST_F(SaveFolderDeathTest, ARewriteOfASaveThatCannotBeReadFailsAndLeavesItAsItIs) {
@@ -350,7 +489,8 @@ TEST_F(SaveFolderDeathTest, ARewriteOfASaveThatCannotBeReadFailsAndLeavesItAsItI
             },
             testing::ExitedWithCode(1), "^zandor: cannot write " + where.string() + message + "\n$");
     }
-    EXPECT_THAT(namesIn(saves.path()), testing::ElementsAre("device", "folder", "pipe", "writeOnly"));
+    EXPECT_THAT(namesIn(saves.path()),
+                testing::ElementsAre(lockName, "device", "folder", "pipe", "writeOnly"));
     EXPECT_TRUE(is_empty(saves.pathOf("folder")));
     EXPECT_EQ(status(saves.pathOf("writeOnly")).permissions(), perms::owner_write);
 }
@@ -364,7 +504,7 @@ TEST_F(SaveFolderDeathTest, LeavesWhatThePlayerHasMadeReadOnlyAsItIs) {
     const auto writeAsAPlayer = [&](const Folder& folder, const std::string& name) {
         withoutPrivileges(temporary.path());
         std::cerr.setstate(std::ios::failbit);
-        if (folder.canWrite(name)) std::_Exit(3);
+        if (folder.canWrite(name, 3)) std::_Exit(3);
         std::cerr.clear();
         std::_Exit(folder.write(name, "new") ? 0 : 1);
     };

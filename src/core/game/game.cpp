@@ -15,8 +15,8 @@ Game::Game(Platform& services, Settings outside)
       socialService(services.social, levelConfig) {
     levelConfig.createGameFiles(platform.device.platformName);
     // A first start in such a folder is told by `checkSaves`, once the first scene is up.
-    levelConfig.saveFailed.connect([this] { tellThatSavesFail(); });
-    platform.social.saveFailed.connect(*this, [this] { tellThatSavesFail(); });
+    levelConfig.saveFailed.connect([this] { tellThatSavesFail(Unkept::progress); });
+    platform.social.saveFailed.connect(*this, [this] { tellThatSavesFail(Unkept::records); });
     drawRetangles();
     platform.onKeyEvent = [this](Key key) { return onKeyEvent(key); };
     platform.onSystemEvent = [this](ApplicationEvent event) { onSystemEvent(event); };
@@ -42,16 +42,24 @@ void Game::checkSaves() {
     // Both are asked, so that every save that cannot be written is told on standard error.
     const bool progress = levelConfig.canBeSaved();
     const bool records = platform.social.canBeSaved();
-    if (!progress || !records) tellThatSavesFail();
+    if (!progress) {
+        tellThatSavesFail(Unkept::progress);
+    } else if (!records) {
+        tellThatSavesFail(Unkept::records);
+    }
 }
 
-void Game::tellThatSavesFail() {
-    if (std::exchange(toldThatSavesFail_, true)) return;
-    platform.alerts.show({.title = "Zandor",
-                          .text = "The game cannot save in " +
-                                  shownPath(platform.documents.path(), platform.home) +
-                                  ", so your progress will not be kept.",
-                          .buttons = {{"OK"}}});
+void Game::tellThatSavesFail(Unkept unkept) {
+    if (unkept <= told_) return;
+    told_ = unkept;
+    const std::string where = shownPath(platform.documents.path(), platform.home);
+    platform.alerts.show(
+        {.title = "Zandor",
+         .text = unkept == Unkept::progress
+                     ? "The game cannot save in " + where + ", so your progress will not be kept."
+                     : "The game cannot save the leaderboards and achievements in " + where +
+                           ", so they will not be kept.",
+         .buttons = {{"OK"}}});
 }
 
 bool Game::onKeyEvent(Key key) {

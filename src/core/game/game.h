@@ -32,8 +32,8 @@ public:
     /// "Are you sure you want to quit ?"
     void askToQuit();
 
-    /// Tells the player when the save files cannot be written. That is said once in a run: now, or
-    /// when a save fails later.
+    /// Tells the player when the save files cannot be written: now, or when a save fails later. Each of what
+    /// is lost, the leaderboards and achievements or the whole progress, is told once in a run.
     void checkSaves();
 
     Platform& platform;
@@ -58,9 +58,11 @@ private:
     bool onKeyEvent(Key key);
     void onSystemEvent(ApplicationEvent event);
     void drawRetangles();
-    void tellThatSavesFail();
+    /// What the player has been told will not be kept; the progress holds the records too.
+    enum class Unkept { nothing, records, progress };
+    void tellThatSavesFail(Unkept unkept);
 
-    bool toldThatSavesFail_ = false;
+    Unkept told_ = Unkept::nothing;
 };
 
 }  // namespace zandor

@@ -62,9 +62,10 @@ void LevelConfig::createGameFiles(std::string_view platformName) {
 }
 
 bool LevelConfig::canBeSaved() const {
-    // Every file is tried, so that each that cannot be written is told.
-    return std::ranges::count_if(saveFiles,
-                                 [this](std::string_view file) { return !documents_.canWrite(file); }) == 0;
+    // Every file is tried, so that each that cannot be written is told, with room for what it holds.
+    return std::ranges::count_if(saveFiles, [this](std::string_view file) {
+               return !documents_.canWrite(file, textOf(file).size());
+           }) == 0;
 }
 
 void LevelConfig::saveNewLevel(int level) {

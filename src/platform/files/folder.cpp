@@ -62,12 +62,23 @@ public:
         }
     }
 
-    /// Gives the file the owner and permissions of `model`. An owner that the game may not give is left.
+    /// Gives the file the owner and permissions of `model`, each only where it differs. An owner is given
+    /// where the game may: some file systems refuse any, and the file is then the game's own.
     void takeOver(const struct stat& model) const {
-        if (::fchown(descriptor_, model.st_uid, model.st_gid) != 0 && errno != EPERM) {
-            throw std::system_error(errno, std::generic_category());
+        struct stat standing {};
+        checked(::fstat(descriptor_, &standing));
+        if (standing.st_uid != model.st_uid || standing.st_gid != model.st_gid) {
+            [[maybe_unused]] const bool given = ::fchown(descriptor_, model.st_uid, model.st_gid) == 0;
         }
-        checked(::fchmod(descriptor_, model.st_mode & 07777));
+        if ((standing.st_mode & 07777) != (model.st_mode & 07777))
+            checked(::fchmod(descriptor_, model.st_mode & 07777));
+    }
+
+    /// Takes room on the disk for the first `bytes` of the file, as writing them would.
+    void reserve(std::size_t bytes) const {
+        if (bytes == 0) return;
+        const int error = ::posix_fallocate(descriptor_, 0, static_cast<off_t>(bytes));
+        if (error != 0) throw std::system_error(error, std::generic_category());
     }
 
     void sync() const { checked(::fsync(descriptor_)); }
@@ -84,86 +95,92 @@ Folder::Beginning beginningOf(std::string text, std::size_t largest) {
     return Folder::Beginning{.text = std::move(text), .whole = false};
 }
 
-/// An open folder.
+/// An open file or folder, or none where it cannot be opened.
 struct Descriptor {
-    explicit Descriptor(const std::filesystem::path& folder)
-        : number(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    Descriptor(const std::filesystem::path& path, int flags)
+        : number(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { ::close(number); }
+    ~Descriptor() {
+        if (number >= 0) ::close(number);
+    }
 
     int number;
 };
 
-/// How long a write waits for others that keep the folder. One that keeps it to itself is a writer, as
-/// another game is while it writes: that takes milliseconds, and a few hundred on a disk that other programs
-/// keep busy, and going on before it ends loses the change of one of the two. One that only keeps the folder
-/// from change, as a program that copies it does, may keep it for minutes, and is waited for too briefly for
-/// the player to notice.
-struct Patience {
-    std::chrono::milliseconds withReaders{};
-    std::chrono::milliseconds withWriter{};
-};
+/// How long a change waits for another game that changes a save in the same folder. That takes milliseconds,
+/// and a few hundred on a disk that other programs keep busy; going on before it ends loses the change of one
+/// of the two.
+constexpr std::chrono::milliseconds patience = 1000ms;
 
-constexpr Patience patience{.withReaders = 100ms, .withWriter = 1000ms};
+/// The file that games lock while they change a save in its folder. It is theirs alone, so no other program
+/// that locks or copies the folder ever holds them up.
+constexpr std::string_view lockName = ".zandor-lock";
 
-/// Whether the folder is kept only by others that keep it from change, none of which writes there. One that
-/// was let go a moment ago is not: the waiter is about to have it.
-bool keptOnlyFromChange(const std::filesystem::path& folder) {
-    const Descriptor probe{folder};
-    return ::flock(probe.number, LOCK_SH | LOCK_NB) == 0 && ::flock(probe.number, LOCK_EX | LOCK_NB) != 0 &&
-           errno == EWOULDBLOCK;
+/// The folder's lock file, opened for reading and writing so that it can be locked on a network file system
+/// too, and made where it is missing. Anything else found under its name (a link, a pipe, a folder) is
+/// neither followed nor waited on: the folder then has no lock.
+std::shared_ptr<const Descriptor> lockFileOf(const std::filesystem::path& folder) {
+    auto lock =
+        std::make_shared<const Descriptor>(folder / lockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+    struct stat standing {};
+    if (lock->number < 0 || ::fstat(lock->number, &standing) != 0 || !S_ISREG(standing.st_mode))
+        return nullptr;
+    return lock;
 }
 
-/// The right to write in a folder before every other game that asks for it, among all threads and all
-/// running games, for as long as it is held or a wait for it lasts. It ends with its process, however that
-/// ends. Some file systems cannot lock a folder, and do without.
+/// The right to change a save before every other game that asks for it in the same folder, among all threads
+/// and all running games, for as long as it is held or a wait for it lasts. It ends with its process, however
+/// that ends. A folder whose lock file cannot be had, or whose file system cannot lock, does without.
 ///
-/// `outlasted` is the wait that another program last outlasted in this folder: as long as that is still on,
-/// the folder is kept by one that no game is, and it is waited for only as briefly as a reader.
+/// `outlasted` is the last wait for the folder that a holder outlasted. While that goes on, the holder is
+/// one that no game writing a few kilobytes would be, and the lock is not waited for again.
 class FolderLock {
 public:
-    FolderLock(const std::filesystem::path& path, Patience patience, std::shared_future<bool>& outlasted)
-        : folder_(std::make_shared<Descriptor>(path)) {
-        if (::flock(folder_->number, LOCK_EX | LOCK_NB) == 0) {
+    FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait,
+               std::shared_future<bool>& outlasted)
+        : lock_(lockFileOf(folder)) {
+        if (!lock_) return;
+        if (::flock(lock_->number, LOCK_EX | LOCK_NB) == 0) {
             held_ = true;
             return;
         }
-        if (errno != EWOULDBLOCK || patience.withReaders <= 0ms) return;
+        if (errno != EWOULDBLOCK || wait <= 0ms) return;
+        if (outlasted.valid() && outlasted.wait_for(0ms) != std::future_status::ready) return;
         // The kernel wakes a waiter the moment that the lock is let go, so that a game that writes again and
-        // again keeps no other out, as it would one that looked now and then. Past the patience the waiter
-        // goes on alone, and lets go of the lock as soon as it has it.
+        // again keeps no other out, as it would one that looked now and then. Past the wait the waiter goes
+        // on alone, the only one for its folder, and lets go of the lock as soon as it has it.
         std::promise<bool> locking;
         const std::shared_future<bool> locked = locking.get_future().share();
-        std::thread{[folder = folder_, locking = std::move(locking)]() mutable {
-            locking.set_value(::flock(folder->number, LOCK_EX) == 0);
-        }}.detach();
-        const auto lockedWithin = [&locked](std::chrono::milliseconds wait) {
-            return locked.wait_for(wait) == std::future_status::ready;
-        };
-        const bool keptStill = outlasted.valid() && outlasted.wait_for(0ms) != std::future_status::ready;
-        held_ = (lockedWithin(patience.withReaders) ||
-                 (!keptStill && !keptOnlyFromChange(path) &&
-                  lockedWithin(patience.withWriter - patience.withReaders))) &&
-                locked.get();
+        try {
+            std::thread{[lock = lock_, locking = std::move(locking)]() mutable {
+                locking.set_value(::flock(lock->number, LOCK_EX) == 0);
+            }}.detach();
+        } catch (const std::system_error&) {
+            return;  // No thread can be had: the change goes on without the lock.
+        }
+        held_ = locked.wait_for(wait) == std::future_status::ready && locked.get();
         if (!held_) outlasted = locked;
     }
 
-    /// Whether no other writer can be at work in the folder.
+    /// Whether no other game can be at work on a save in the folder.
     [[nodiscard]] bool held() const { return held_; }
 
-    /// Lets the others in, and makes what was renamed in the folder outlast a power cut. They see the rename
-    /// at once, so none of them waits for the disk.
-    void letGoAndSync() {
-        if (held_) ::flock(folder_->number, LOCK_UN);
+    void letGo() {
+        if (held_) ::flock(lock_->number, LOCK_UN);
         held_ = false;
-        ::fsync(folder_->number);
     }
 
 private:
-    std::shared_ptr<const Descriptor> folder_;
+    std::shared_ptr<const Descriptor> lock_;
     bool held_ = false;
 };
+
+/// Makes what was renamed in the folder outlast a power cut.
+void syncFolder(const std::filesystem::path& folder) {
+    const Descriptor descriptor{folder, O_RDONLY | O_DIRECTORY};
+    if (descriptor.number >= 0) ::fsync(descriptor.number);
+}
 
 constexpr int linksFollowedAtMost = 40;
 
@@ -259,6 +276,15 @@ public:
         if (!replaced_) remove();
     }
 
+    /// Takes the room on the disk that `bytes` of the save would.
+    void reserve(std::size_t bytes) const {
+        try {
+            file_->reserve(bytes);
+        } catch (const std::system_error& error) {
+            fail(path_, error.code().value());
+        }
+    }
+
     /// Puts the content in place of the save's, at once and whole.
     void replace(std::string_view content) {
         try {
@@ -294,9 +320,9 @@ void makeFolder(const std::filesystem::path& path) {
 /// the change lasts.
 class Change {
 public:
-    Change(const std::filesystem::path& save, Patience patience, Folder::Seen& seen)
+    Change(const std::filesystem::path& save, std::chrono::milliseconds wait, Folder::Seen& seen)
         : target_(targetOf(save)),
-          lock_(target_.parent_path(), patience, seen.outlasted[target_.parent_path()]),
+          lock_(target_.parent_path(), wait, seen.outlasted[target_.parent_path()]),
           standing_(standingOf(target_)) {
         if (lock_.held() && seen.swept.insert(target_.parent_path()).second)
             removeDrafts(target_.parent_path());
@@ -316,11 +342,13 @@ public:
 
     void replace(std::string_view content) {
         Draft{target_, standing_}.replace(content);
-        lock_.letGoAndSync();
+        // The others see the rename at once, so none of them waits for the disk.
+        lock_.letGo();
+        syncFolder(target_.parent_path());
     }
 
-    /// Makes a draft, and leaves the save as it is.
-    void tryDraft() const { const Draft draft{target_, standing_}; }
+    /// Makes a draft with room for `bytes`, and leaves the save as it is.
+    void tryDraft(std::size_t bytes) const { Draft{target_, standing_}.reserve(bytes); }
 
 private:
     std::filesystem::path target_;
@@ -329,12 +357,12 @@ private:
 };
 
 /// Makes a change of the save `name` in `folder`, or tells why it cannot be made.
-bool change(const std::filesystem::path& folder, std::string_view name, Patience patience, Folder::Seen& seen,
-            const std::function<void(Change&)>& make) {
+bool change(const std::filesystem::path& folder, std::string_view name, std::chrono::milliseconds wait,
+            Folder::Seen& seen, const std::function<void(Change&)>& make) {
     const std::filesystem::path save = folder / name;
     try {
         makeFolder(folder);
-        Change change{save, patience, seen};
+        Change change{save, wait, seen};
         make(change);
     } catch (const std::filesystem::filesystem_error& error) {
         std::cerr << "zandor: cannot write " << save.string();
@@ -386,8 +414,8 @@ bool Folder::rewrite(std::string_view name, const Rewrite& rewrite) const {
     });
 }
 
-bool Folder::canWrite(std::string_view name) const {
-    return change(path_, name, Patience{}, seen_, [](const Change& change) { change.tryDraft(); });
+bool Folder::canWrite(std::string_view name, std::size_t bytes) const {
+    return change(path_, name, 0ms, seen_, [bytes](const Change& change) { change.tryDraft(bytes); });
 }
 
 void Folder::remove(std::string_view name) const {

@@ -52,17 +52,18 @@ public:
     /// owner; one that may not be written is left as it is. A failure is told in one line on standard error,
     /// with the save and the path that failed.
     ///
-    /// While it is written, other games that write in the folder wait, and it waits for theirs. Should
-    /// another program keep the folder for longer than a short wait (a second for one that writes there, a
-    /// tenth of that for one that only keeps it from change), the file is replaced all the same, which is
-    /// still done whole.
+    /// While it is written, other games that change a save in the same folder wait, and it waits for theirs,
+    /// by a lock on a hidden file of their own there. Should another game keep that for longer than a second,
+    /// the file is replaced all the same, which is still done whole, and later changes do not wait for that
+    /// game again until it lets go. Nothing else that locks or copies the folder holds a change up.
     bool write(std::string_view name, std::string_view content) const;  // NOLINT(modernize-use-nodiscard)
     /// Reads the save as `readSave` does and replaces it with what `rewrite` makes of that, with no other
     /// game's write coming in between. A save that is there but cannot be read is a failure, so that the
     /// game never overwrites what it has not read.
     bool rewrite(std::string_view name, const Rewrite& rewrite) const;  // NOLINT(modernize-use-nodiscard)
-    /// Whether `write` could replace the file now, told as a failed write is. It waits for no other game.
-    [[nodiscard]] bool canWrite(std::string_view name) const;
+    /// Whether `write` could replace the file now with `bytes` bytes, told as a failed write is: a draft that
+    /// takes their room on the disk is made, and goes. It waits for no other game.
+    [[nodiscard]] bool canWrite(std::string_view name, std::size_t bytes) const;
     void remove(std::string_view name) const;
 
     /// What a run learns of the folders that its saves are written in.
@@ -70,7 +71,7 @@ public:
         /// Where the drafts that a crash has left were cleared away: that is done once a run, at the first
         /// change made there.
         std::set<std::filesystem::path> swept;
-        /// For each folder, the last wait for it that another program outlasted.
+        /// For each folder, the last wait for its lock that another game outlasted.
         std::map<std::filesystem::path, std::shared_future<bool>> outlasted;
     };
 

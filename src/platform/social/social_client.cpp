@@ -88,7 +88,8 @@ bool SocialClient::closeDashboard() {
 }
 
 bool SocialClient::canBeSaved() const {
-    return documents_.canWrite(recordsFile);
+    return documents_.canWrite(recordsFile,
+                               documents_.readSave(recordsFile).value_or(Folder::Beginning{}).text.size());
 }
 
 SocialRecords SocialClient::readRecords() const {
