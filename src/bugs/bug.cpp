@@ -47,6 +47,11 @@ void Bug::setMover(std::unique_ptr<Mover> mover) {
     resumeBugTransition();
 }
 
+std::unique_ptr<Mover> Bug::takeMover() {
+    halt();
+    return std::move(mover_);
+}
+
 void Bug::takeStep(Tween step) {
     transition_ = field_.play.tween(*this, std::move(step));
 }

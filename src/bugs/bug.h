@@ -41,6 +41,8 @@ public:
 
     /// Null leaves the bug standing.
     void setMover(std::unique_ptr<Mover> mover);
+    /// Leaves the bug standing, and hands over the mover that it had.
+    std::unique_ptr<Mover> takeMover();
     void takeStep(Tween step);
     void halt() { transition_.cancel(); }
     /// Lets the mover go on, unless the bug is held or the game is paused.

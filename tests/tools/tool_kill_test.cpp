@@ -339,6 +339,29 @@ TEST(Anteater, LeavesABugThatGotAwayToTheHolesOnceItHasThawed) {
     EXPECT_LT(distance(bug->position, entrance), 1);
 }
 
+TEST(Anteater, LetsABugThatGotAwayOnItsWayIntoAHoleWalkOnIntoIt) {
+    ToolPlayer player({{Anteater, 1}, {Ice, 1}});
+    Swarm& swarm = player.level()->swarm;
+    const Point entrance{200, 230};
+    createHole(swarm, entrance, 3s, {{60, 100}});
+    const Handle<Bug> snail = player.stand(smokeBug, {200, 300});
+    player.wait(0.1s);
+    ASSERT_TRUE(snail->willBeInsideTheHole);
+    player.tapIcon(Anteater);
+    player.wait(0.2s);
+    player.tapIcon(Ice);
+    ASSERT_TRUE(snail->isFrozen());
+    ASSERT_GT(snail->position.y, 300) << "the anteater has not pulled it";
+
+    player.wait(15s);
+    ASSERT_TRUE(player.waitUntil([&] { return snail && !snail->visible; }, 5s)) << "it went past its hole";
+    EXPECT_LT(distance(snail->position, entrance), 1);
+    ASSERT_TRUE(player.waitUntil([&] { return snail->visible; }, 5s));
+    swarm.destroyBugCompletely(*snail);
+    EXPECT_EQ(player.timesPlayed(Sound::smoke), 1);
+    EXPECT_EQ(player.count("fog1.png"), 5);
+}
+
 TEST(Anteater, PullsInACurledWormWithoutWaitingForItToUncurl) {
     ToolPlayer player({{Hammer}, {Anteater, 1}});
     const Handle<Bug> worm = player.stand(mBugT2, {200, 330});

@@ -20,16 +20,21 @@ constexpr Duration pullTime = 500ms;
 const PolygonShape triangle{{{-0.41, 42.01}, {-49.01, -41.28}, {48.71, -41.28}}};
 
 /// Draws a bug into the mouth, and swallows it when the time of the pull is up. Being held stops the
-/// pull where it is: a bug still frozen then gets off, and once it has thawed it walks straight down,
-/// free again for the holes.
+/// pull where it is: a bug still frozen then gets off, and once it has thawed it walks on into the hole
+/// that it was making for, or else straight down, free again for the holes.
 class Pull : public Mover {
 public:
-    Pull(Swarm& swarm, Bug& bug, Point mouth)
-        : swarm_(swarm), bug_(bug), mouth_(mouth), way_(distance(bug.position, mouth)) {}
+    Pull(Swarm& swarm, Bug& bug, Point mouth, std::unique_ptr<Mover> wayIn)
+        : swarm_(swarm),
+          bug_(bug),
+          mouth_(mouth),
+          way_(distance(bug.position, mouth)),
+          wayIn_(std::move(wayIn)) {}
 
     void proceed() override {
         if (started_ && !swallowing_.pending()) {
             bug_.isEscapedFromAntEater = false;
+            if (bug_.willBeInsideTheHole) return bug_.setMover(std::move(wayIn_));
             return moveOverLinearPath(swarm_, bug_);
         }
         started_ = true;
@@ -47,6 +52,7 @@ private:
     Bug& bug_;
     Point mouth_;
     double way_;
+    std::unique_ptr<Mover> wayIn_;
     bool started_ = false;
     ScopedTask swallowing_;
 };
@@ -56,7 +62,8 @@ void suckIn(Swarm& swarm, Bug& bug, Point mouth) {
     swarm.field.sounds.playSound(Sound::antEater);
     bug.isEscapedFromAntEater = true;
     bug.stopUncurling();
-    bug.setMover(std::make_unique<Pull>(swarm, bug, mouth));
+    std::unique_ptr<Mover> wayIn = bug.willBeInsideTheHole ? bug.takeMover() : nullptr;
+    bug.setMover(std::make_unique<Pull>(swarm, bug, mouth, std::move(wayIn)));
 }
 
 }  // namespace
