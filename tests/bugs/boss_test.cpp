@@ -117,5 +117,23 @@ TEST_F(BossTest, KeepsItsBeatenLookEvenIfItWasBreeding) {
     EXPECT_THAT(boss.currentImage(), testing::HasSubstr("affected"));
 }
 
+TEST_F(BossTest, AResumeStartsItsFramesAgainFromTheFirstWhileItBreedsAndAfter) {
+    Boss& boss = standingBoss(1);
+    boss.doGenerateEffect();
+    game.wait(0.25s);
+    ASSERT_EQ(boss.currentImage(), "boss1_generate2.png");
+    pauseFor(1s);
+    game.wait(0.1s);
+    EXPECT_EQ(boss.currentImage(), "boss1_generate1.png");
+    game.wait(0.3s);
+    EXPECT_EQ(boss.currentImage(), "boss1_move1.png") << "it has bred once";
+
+    game.wait(0.2s);
+    ASSERT_EQ(boss.currentImage(), "boss1_move2.png");
+    pauseFor(1s);
+    game.wait(0.1s);
+    EXPECT_EQ(boss.currentImage(), "boss1_move1.png");
+}
+
 }  // namespace
 }  // namespace zandor

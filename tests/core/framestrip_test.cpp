@@ -108,6 +108,17 @@ TEST_F(Clips, AResumeStartsAPlainPlayAfreshAndLetsARangeGoOnOrStayEnded) {
     EXPECT_EQ(passes, 1);
 }
 
+TEST_F(Clips, AResumeStartsAfreshAPlayThatIsOnlyCalledBackAfterEachPass) {
+    int passes = 0;
+    clip.play({.onPass = [&] { ++passes; }});
+    watch(2);
+    timeline.pause();
+    timeline.resume();
+    EXPECT_EQ(clip.currentFrame(), 1);
+    EXPECT_THAT(watch(4), ElementsAre(2, 3, 4, 1));
+    EXPECT_EQ(passes, 1) << "it is still called back";
+}
+
 TEST_F(Clips, CanBeSteppedByHandAndByLabel) {
     clip.setLabels({{"crouch", 3}});
     clip.previousFrame();

@@ -33,7 +33,7 @@ void Clip::takeUp() {
     if (hasOptions_) {
         current_ = play_.startFrame;  // The position stays, for the next step to go on from.
     } else {
-        rewind(+1, {});
+        rewind(+1, {.onPass = std::move(play_.onPass)});
     }
 }
 
@@ -69,7 +69,8 @@ void Clip::changeFrames(Frames frames, std::optional<Size> frameSize) {
 }
 
 void Clip::begin(int direction, Play options) {
-    hasOptions_ = true;
+    // Being called back after each pass is no range to go on with.
+    hasOptions_ = options.startFrame != 0 || options.endFrame != 0 || options.loop != 0 || options.remove;
     rewind(direction, std::move(options));
     run();
 }

@@ -44,7 +44,7 @@ public:
     void reverse(Play options) { begin(-1, std::move(options)); }
     /// After a play or reverse with options, goes on forward with what is left of it: the start frame shows
     /// until the next step carries on from where the clip stood. Otherwise plays all frames for ever from the
-    /// first.
+    /// first, and still calls back after each pass if the last play asked for that alone.
     void play();
     /// The shown frame and what is left of the play stay.
     void stop() { stepping_.cancel(); }
@@ -90,7 +90,8 @@ private:
     int totalFrames_;
     int passes_ = 0;
     Play play_;
-    /// The last play or reverse was given options, which a play without them goes on with.
+    /// The last play or reverse was given a range, a count or removal, which a play without options goes on
+    /// with.
     bool hasOptions_ = false;
     Frames frames_;
     Timeline& timeline_;
