@@ -1,4 +1,5 @@
 #include "platform/platform_fixture.h"
+#include "platform/whole_letters.h"
 
 namespace zandor {
 namespace {
@@ -11,10 +12,12 @@ std::string savesFailIn(const std::string& folder) {
     return "The game cannot save in " + folder + ", so your progress will not be kept.";
 }
 
-/// A folder in /home of so many more folders, each this long with its slash.
-std::string deepFolder(int depth, int width) {
+/// A folder in /home of so many more folders, each of this many letters with its slash.
+std::string deepFolder(int depth, int width, const std::string& letter = "f") {
+    std::string name;
+    for (int i = 1; i < width; ++i) name += letter;
     std::string folder = "/home";
-    for (int i = 0; i < depth; ++i) folder += "/" + std::string(static_cast<std::size_t>(width - 1), 'f');
+    for (int i = 0; i < depth; ++i) folder += "/" + name;
     return folder;
 }
 
@@ -158,12 +161,34 @@ TEST_F(Alerts, BreakAWordWiderThanTheirPanelWithinItInTheSmallestWindowsToo) {
 }
 
 TEST_F(Alerts, LeaveOutTheMiddleOfATextThatTheScreenCannotHoldInLettersThatRead) {
-    show(savesFailIn(deepFolder(100, 25)));
-    const Drawn seen = drawn();
-    EXPECT_THAT(seen.words, testing::StartsWith("The game cannot save in /home/ffff"));
-    EXPECT_THAT(seen.words, testing::EndsWith("ffff, so your progress will not be kept."));
-    EXPECT_THAT(seen.words, testing::HasSubstr("\u2026"));
-    EXPECT_EQ(seen.letters, 14);
+    // The cut falls among letters of one to four bytes, in folders of short names and of long ones, and
+    // leaves every letter whole on either side.
+    const struct {
+        std::string letter;
+        int depth;
+        int width;
+    } cases[] = {{"f", 100, 25},          {"\u00fc", 100, 25}, {"\u00df", 100, 25}, {"\u65e5", 100, 25},
+                 {"\U0001F600", 100, 25}, {"\u00df", 5, 500},  {"\u2122", 5, 500},  {"\U0001F600", 5, 500}};
+    for (const auto& [letter, depth, width] : cases) {
+        SCOPED_TRACE(letter + " in names of " + std::to_string(width));
+        const std::string text = savesFailIn(deepFolder(depth, width, letter));
+        const std::string four = letter + letter + letter + letter;
+        show(text);
+        const Drawn seen = drawn();
+        EXPECT_THAT(seen.words, testing::StartsWith("The game cannot save in /home/" + four));
+        EXPECT_THAT(seen.words, testing::EndsWith(four + ", so your progress will not be kept."));
+        EXPECT_EQ(seen.letters, 14);
+
+        const std::size_t cut = seen.words.find("\u2026");
+        ASSERT_NE(cut, std::string::npos);
+        const std::string start = seen.words.substr(0, cut);
+        const std::string end = seen.words.substr(cut + std::string_view{"\u2026"}.size());
+        EXPECT_TRUE(text.starts_with(start));
+        EXPECT_TRUE(text.ends_with(end));
+        EXPECT_TRUE(isWholeLetters(start));
+        EXPECT_TRUE(isWholeLetters(end));
+        platform.alerts.press(0);
+    }
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "platform/looks_like.h"
 #include "platform/sdl/drawing/png_file.h"
 #include "platform/sdl/drawing/surface.h"
+#include "platform/sdl/drawing/typesetter.h"
 #include "platform/sdl/find_assets.h"
 #include "platform/sdl/headless_host.h"
+#include "platform/whole_letters.h"
 
 namespace zandor {
 namespace {
@@ -168,6 +170,26 @@ TEST_F(Drawing, WrapsTextAndPlacesItByItsAnchor) {
     for (int y = 0; y < screen.height; ++y) {
         for (int x = 0; x < screen.width; ++x) {
             ASSERT_TRUE(screen.at(x, y) == black || box.contains({x + 0.5, y + 0.5})) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(Drawing, BreaksAWordWiderThanItsLineBetweenLettersAndNeverWithinOne) {
+    // Letters of two, three and four bytes, some of which the fonts draw only as a box, at every width in
+    // pixels that a line can have.
+    Typesetter typesetter{assets.path(), 1};
+    for (const std::string letters :
+         {"\u00e9", "\u00fc", "\u0436", "\u65e5", "\U0001F600", "Z\u00e9\u65e5\U0001F600\u0436\u00fc"}) {
+        std::string word;
+        while (word.size() < 24) word += letters;
+        const int wide = typesetter.layOut(word, {}).width;
+        for (double width = 1; width < wide; ++width) {
+            const std::vector<std::string> lines = typesetter.layOut(word, {.wrapWidth = width}).lines;
+            ASSERT_GT(lines.size(), 1U) << word << " in " << width;
+            ASSERT_THAT(lines, testing::Each(testing::Truly(isWholeLetters))) << word << " in " << width;
+            std::string joined;
+            for (const std::string& line : lines) joined += line;
+            ASSERT_EQ(joined, word) << "in " << width;
         }
     }
 }

@@ -23,6 +23,13 @@ public:
         int margin;
     };
 
+    /// Where a text's lines break, and the box that they take, in pixels.
+    struct Layout {
+        std::vector<std::string> lines;
+        int width = 0;
+        int height = 0;
+    };
+
     Typesetter(const std::filesystem::path& assets, double pixelsPerPoint)
         : folder_(assets / "fonts"), pixelsPerPoint_(pixelsPerPoint) {}
 
@@ -31,6 +38,7 @@ public:
     /// In points.
     Size measure(const std::string& text, const TextStyle& style);
     Lettering set(const std::string& text, const TextStyle& style);
+    Layout layOut(const std::string& text, const TextStyle& style);
 
 private:
     struct Library {
@@ -40,15 +48,8 @@ private:
         ~Library() { TTF_Quit(); }
     };
 
-    struct Layout {
-        std::vector<std::string> lines;
-        int width = 0;
-        int height = 0;
-    };
-
     /// With a `rim`, the font draws its letters that many pixels fatter all round.
     TTF_Font& fontFor(const TextStyle& style, int rim = 0);
-    Layout layOut(const std::string& text, const TextStyle& style);
 
     Library library_;
     std::filesystem::path folder_;
