@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -183,35 +184,20 @@ TEST_F(Pictures, AllThatAreAskedForExistInTheirShapeAndAllThatExistAreAskedFor) 
 
 /// Where a piece of furniture stops a finger, it must also hide what crawls beneath it.
 TEST(Covers, AreOpaqueWhereverTheirShieldsStopATouch) {
-    const std::pair<const char*, std::function<void(Level&)>> pieces[] = {
+    const auto pieces = std::to_array<std::pair<const char*, std::function<void(Level&)>>>({
         {"pillow", [](Level& level) { addPilow(level.field); }},
         {"sofa", [](Level& level) { addSofa(level.field); }},
         {"table", [](Level& level) { addTable(level.field); }},
         {"vase", [](Level& level) { addTreeVas(level.field); }},
         {"cutting board", [](Level& level) { addCutBoard(level.field); }},
         {"tomatoes", [](Level& level) { addTomatoes(level.field); }},
-        {"apple pie",
-         [](Level& level) {
-             addApplePie(level.field, {100, 260});
-         }},
-        {"cover",
-         [](Level& level) {
-             addObject(level.field, {148, 230});
-         }},
-        {"nibbled nest",
-         [](Level& level) {
-             newNest(level.swarm, {160, 240}, {});
-         }},
-        {"eaten nest",
-         [](Level& level) {
-             newNest(level.swarm, {160, 240}, {.full = true});
-         }},
+        {"apple pie", [](Level& level) { addApplePie(level.field, {100, 260}); }},
+        {"cover", [](Level& level) { addObject(level.field, {148, 230}); }},
+        {"nibbled nest", [](Level& level) { newNest(level.swarm, {160, 240}, {}); }},
+        {"eaten nest", [](Level& level) { newNest(level.swarm, {160, 240}, {.full = true}); }},
         {"tree branch", [](Level& level) { addTreeBranch(level.field); }},
-        {"mushroom",
-         [](Level& level) {
-             spawnMachroum(level.field, {250, 100});
-         }},
-    };
+        {"mushroom", [](Level& level) { spawnMachroum(level.field, {250, 100}); }},
+    });
 
     Album album;
     for (const auto& [name, place] : pieces) {
@@ -223,9 +209,9 @@ TEST(Covers, AreOpaqueWhereverTheirShieldsStopATouch) {
         Node& covers = level.field.layers.getHolesDisplayGroups();
         // A bug beneath the covers shows through them and through the bars laid over the field, whose soft
         // edges let some of it through.
-        const Veil veils[] = {{covers, album},
-                              {level.field.layers.getToolsDisplayGroup(), album},
-                              {level.field.layers.getTopBarDG(), album}};
+        const auto veils = std::to_array<Veil>({{covers, album},
+                                                {level.field.layers.getToolsDisplayGroup(), album},
+                                                {level.field.layers.getTopBarDG(), album}});
         const auto clearness = [&](Point at) {
             double clear = 1;
             for (const Veil& veil : veils) clear *= veil.clearness(at);

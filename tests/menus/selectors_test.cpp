@@ -37,7 +37,7 @@ public:
     Opening& operator=(const Opening&) = delete;
     ~Opening() { ::close(watch_); }
 
-    int timesOf(std::string_view name) {
+    [[nodiscard]] int timesOf(std::string_view name) const {
         int times = 0;
         alignas(inotify_event) std::array<char, 4096> buffer{};
         for (ssize_t count = 0; (count = ::read(watch_, buffer.data(), buffer.size())) > 0;) {

@@ -301,7 +301,7 @@ TEST(Net, HoldsWhatItFallsOnAndShieldsItFromABomb) {
 
 /// A bug that the ice finds on its way into the anteater's mouth.
 Handle<Bug> freezeOnItsWayIn(ToolPlayer& player) {
-    const Handle<Bug> bug = player.stand(lBugT1, {200, 300});
+    Handle<Bug> bug = player.stand(lBugT1, {200, 300});
     player.tapIcon(Anteater);
     player.wait(0.2s);
     player.tapIcon(Ice);

@@ -38,8 +38,8 @@ Node& addPanel(Node& parent, double height) {
 
     Node& panel = parent.add(Size{panelSize.width, height}, contentCentre, anchor::centre);
     const auto addSlice = [&](double top, double shownHeight, Box part) {
-        Image& slice = panel.add<Image>(Picture{panelFile, {panelSize.width, shownHeight}},
-                                        Point{0, top - height / 2}, anchor::topCentre);
+        auto& slice = panel.add<Image>(Picture{panelFile, {panelSize.width, shownHeight}},
+                                       Point{0, top - height / 2}, anchor::topCentre);
         slice.part = part;
     };
     const double footTop = panelSize.height - footHeight;
