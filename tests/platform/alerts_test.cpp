@@ -1,3 +1,5 @@
+#include <array>
+
 #include "platform/platform_fixture.h"
 #include "platform/whole_letters.h"
 
@@ -13,9 +15,14 @@ std::string savesFailIn(const std::string& folder) {
 }
 
 /// A folder in /home of so many more folders, each of this many letters with its slash.
+std::string repeated(const std::string& letter, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += letter;
+    return text;
+}
+
 std::string deepFolder(int depth, int width, const std::string& letter = "f") {
-    std::string name;
-    for (int i = 1; i < width; ++i) name += letter;
+    const std::string name = repeated(letter, width - 1);
     std::string folder = "/home";
     for (int i = 0; i < depth; ++i) folder += "/" + name;
     return folder;
@@ -90,19 +97,20 @@ TEST_F(Alerts, ThatFitTheirPanelDrawItWholeWithTheTitleTextAndButtonsInTheirPlac
 }
 
 TEST_F(Alerts, GrowToHoldTheirTextBetweenTheTitleAndTheButtonsAndShrinkItOnlyPastTheScreenAndNotPastReading) {
-    const struct {
+    struct Case {
         std::string name;
         std::string text;
         bool grows;
         bool shrinks;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<Case>({
         {"five lines", savesFailIn("/tmp/af/file/home/a-rather-long-user-name/.local/share/zandor"), true,
          false},
         {"150 characters of folder", savesFailIn(deepFolder(5, 29)), true, false},
         {"a screenful", savesFailIn(deepFolder(30, 25)), true, true},
         {"a word wider than a line", savesFailIn("/" + std::string(120, 'x')), true, false},
         {"more than the screen holds", savesFailIn(deepFolder(100, 25)), true, true},
-    };
+    });
     const Box screen = platform.device.screen();
     for (const auto& [name, text, grows, shrinks] : cases) {
         show(text);
@@ -163,16 +171,23 @@ TEST_F(Alerts, BreakAWordWiderThanTheirPanelWithinItInTheSmallestWindowsToo) {
 TEST_F(Alerts, LeaveOutTheMiddleOfATextThatTheScreenCannotHoldInLettersThatRead) {
     // The cut falls among letters of one to four bytes, in folders of short names and of long ones, and
     // leaves every letter whole on either side.
-    const struct {
+    struct Case {
         std::string letter;
         int depth;
         int width;
-    } cases[] = {{"f", 100, 25},          {"\u00fc", 100, 25}, {"\u00df", 100, 25}, {"\u65e5", 100, 25},
-                 {"\U0001F600", 100, 25}, {"\u00df", 5, 500},  {"\u2122", 5, 500},  {"\U0001F600", 5, 500}};
+    };
+    const auto cases = std::to_array<Case>({{"f", 100, 25},
+                                            {"\u00fc", 100, 25},
+                                            {"\u00df", 100, 25},
+                                            {"\u65e5", 100, 25},
+                                            {"\U0001F600", 100, 25},
+                                            {"\u00df", 5, 500},
+                                            {"\u2122", 5, 500},
+                                            {"\U0001F600", 5, 500}});
     for (const auto& [letter, depth, width] : cases) {
         SCOPED_TRACE(letter + " in names of " + std::to_string(width));
         const std::string text = savesFailIn(deepFolder(depth, width, letter));
-        const std::string four = letter + letter + letter + letter;
+        const std::string four = repeated(letter, 4);
         show(text);
         const Drawn seen = drawn();
         EXPECT_THAT(seen.words, testing::StartsWith("The game cannot save in /home/" + four));

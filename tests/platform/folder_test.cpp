@@ -519,11 +519,12 @@ TEST_F(SaveFolderDeathTest, LeavesWhatThePlayerHasMadeReadOnlyAsItIs) {
 }
 
 TEST(ShownPath, PutsATildeForTheHomeFolderOnlyWhenThePathLiesInsideIt) {
-    const struct {
+    struct Case {
         const char* path;
         const char* home;
         const char* shown;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<Case>({
         {"/home/ann/.local/share/zandor", "/home/ann", "~/.local/share/zandor"},
         {"/home/ann/saves", "/home/ann/", "~/saves"},
         {"/home/ann", "/home/ann", "~"},
@@ -534,7 +535,7 @@ TEST(ShownPath, PutsATildeForTheHomeFolderOnlyWhenThePathLiesInsideIt) {
         {"saves", "/home/ann", "saves"},
         {"/srv/saves", "/", "/srv/saves"},
         {"/home/ann/saves", "", "/home/ann/saves"},
-    };
+    });
     for (const auto& [path, home, shown] : cases)
         EXPECT_EQ(shownPath(path, home), shown) << path << " in " << home;
 }
