@@ -54,8 +54,7 @@ constexpr const char* lockName = ".zandor-lock";
 class Holder {
 public:
     Holder(const std::filesystem::path& path, int kind)
-        : descriptor_(::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600)) {
-        if (descriptor_ < 0) descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        : descriptor_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
         EXPECT_EQ(::flock(descriptor_, kind | LOCK_NB), 0) << path;
     }
     Holder(const Holder&) = delete;
